@@ -1,0 +1,45 @@
+# Shared helpers for the per-folder CMakeLists files.
+
+# zelvo_library(<target> DEPS <targets...>)
+# Builds every .cpp/.h in the current folder (and its sub-folders) into one static library.
+function(zelvo_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# zelvo_test(<target> [QT] LIBS <targets...>)
+# One GoogleTest executable from every .cpp in the current folder. QT gives it a
+# QApplication (offscreen) before the tests run. Each test case becomes a CTest test.
+function(zelvo_test target)
+  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  if(ARG_QT)
+    target_link_libraries(${target} PRIVATE zelvo_qt_test_main)
+  else()
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}"
+               TIMEOUT 300)
+endfunction()
+
+# zelvo_bench(<target> LIBS <targets...>): one Google Benchmark executable from the
+# .cpp files of the current folder, plus a quick smoke run under CTest.
+function(zelvo_bench target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${target}.smoke COMMAND ${target} --benchmark_min_time=0.001)
+  set_tests_properties(${target}.smoke PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,145 @@
+#include "engine/NumberFormat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace NumberFormat {
+
+namespace {
+std::optional<QLocale>& localeOverride()
+{
+    static std::optional<QLocale> loc;
+    return loc;
+}
+} // namespace
+
+QLocale displayLocale()
+{
+    return localeOverride() ? *localeOverride() : QLocale();
+}
+
+void setDisplayLocale(const QLocale& locale)
+{
+    localeOverride() = locale;
+}
+
+QString formatNumber(double value, const QString& pattern)
+{
+    return formatNumber(value, pattern, displayLocale());
+}
+
+QString formatNumber(double value, const QString& pattern, const QLocale& locale)
+{
+    if (std::isnan(value))
+        value = 0.0;
+    const qsizetype dot = pattern.indexOf(u'.');
+    int fixedDecimals = 0;
+    int optionalDecimals = 0;
+    if (dot >= 0) {
+        for (qsizetype i = dot + 1; i < pattern.size(); ++i) {
+            if (pattern[i] == u'0') {
+                fixedDecimals += 1 + optionalDecimals;
+                optionalDecimals = 0;
+            } else if (pattern[i] == u'#') {
+                ++optionalDecimals;
+            }
+        }
+    }
+    const int decimals = fixedDecimals + optionalDecimals;
+    if (std::isinf(value))
+        value = value > 0 ? 1e300 : -1e300;
+
+    // Round half away from zero at the wanted number of decimals.
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(std::fabs(value) * scale) / scale;
+    // Guard against representation noise such as 0.125 stored as 0.12499999.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
+    QString digits = QString::fromLatin1(buf);
+    if (rounded == 0.0)
+        value = 0.0;
+
+    QString intPart = digits;
+    QString fracPart;
+    const qsizetype p = digits.indexOf(u'.');
+    if (p >= 0) {
+        intPart = digits.left(p);
+        fracPart = digits.mid(p + 1);
+    }
+    while (fracPart.size() > fixedDecimals && fracPart.endsWith(u'0'))
+        fracPart.chop(1);
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
+
+    QString out;
+    if (value < 0.0)
+        out += locale.negativeSign();
+    out += intPart;
+    if (!fracPart.isEmpty()) {
+        out += locale.decimalPoint();
+        out += fracPart;
+    }
+    return out;
+}
+
+QString numberToText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("0");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Shortest text that reads back to the same double.
+    for (int prec = 1; prec <= 17; ++prec) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*g", prec, value);
+        if (std::strtod(buf, nullptr) == value)
+            return QString::fromLatin1(buf);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", value);
+    return QString::fromLatin1(buf);
+}
+
+double textToNumber(const QString& text)
+{
+    // Lenient: skip leading blanks, take the longest leading number, ignore the rest.
+    const QByteArray s = text.trimmed().toLatin1();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    QByteArray num;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        num += s[i++];
+    bool digits = false;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        num += s[i++];
+        digits = true;
+    }
+    if (i < n && s[i] == '.') {
+        num += s[i++];
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            num += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        qsizetype j = i + 1;
+        QByteArray ex = "e";
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ex += s[j++];
+        bool expDigits = false;
+        while (j < n && s[j] >= '0' && s[j] <= '9') {
+            ex += s[j++];
+            expDigits = true;
+        }
+        if (expDigits)
+            num += ex;
+    }
+    const double v = std::strtod(num.constData(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace NumberFormat

@@ -1,0 +1,30 @@
+#pragma once
+// Number formatting for everything the program shows or writes.
+//
+// formatNumber() renders a value through a display pattern such as "###.00",
+// "-###.00", "#.0000" or "##.00000" with the user's locale decimal separator.
+// Digits: '#' and '0' before the decimal mark set no width here (at least one
+// digit is always shown); after the mark, '0' is a fixed digit and '#' an
+// optional one. Values round half away from zero. A negative value keeps its
+// minus sign whether or not the pattern has '-', and a value that rounds to zero
+// never shows "-0".
+//
+// numberToText()/textToNumber() are the data forms: C locale, shortest text that
+// reads back to the same double, and a lenient reader that takes the leading
+// number of a text and gives 0 where there is none.
+#include <QLocale>
+#include <QString>
+
+namespace NumberFormat {
+
+QString formatNumber(double value, const QString& pattern);
+QString formatNumber(double value, const QString& pattern, const QLocale& locale);
+
+QString numberToText(double value);
+double textToNumber(const QString& text);
+
+// The locale used for shown numbers; tests may replace it.
+QLocale displayLocale();
+void setDisplayLocale(const QLocale& locale);
+
+} // namespace NumberFormat

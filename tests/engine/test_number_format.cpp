@@ -1,0 +1,61 @@
+#include "engine/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+using NumberFormat::formatNumber;
+
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* c;      // C locale
+    const char* german; // decimal comma
+};
+
+TEST(NumberFormat, PatternsInBothLocales)
+{
+    const FormatCase cases[] = {
+        {50.0, "###.00", "50.00", "50,00"},
+        {0.0, "###.00", "0.00", "0,00"},
+        {0.004, "###.00", "0.00", "0,00"},
+        {-0.004, "-###.00", "0.00", "0,00"},   // never "-0.00"
+        {-12.345, "-###.00", "-12.35", "-12,35"}, // half away from zero
+        {12.344, "-###.00", "12.34", "12,34"},
+        {0.0, "###", "0", "0"},                 // at least one digit
+        {359.6, "###", "360", "360"},
+        {-3.4, "###", "-3", "-3"},               // the sign stays
+        {0.96422, "#.0000", "0.9642", "0,9642"},
+        {0.34567, "##.00000", "0.34567", "0,34567"},
+        {3.7, "#.##", "3.7", "3,7"},
+        {1234.5, "###.00", "1234.50", "1234,50"},
+    };
+    const QLocale c = QLocale::c();
+    const QLocale de(QLocale::German, QLocale::Germany);
+    for (const auto& fc : cases) {
+        SCOPED_TRACE(std::string(fc.pattern) + " " + std::to_string(fc.value));
+        EXPECT_EQ(formatNumber(fc.value, QString::fromLatin1(fc.pattern), c).toStdString(), fc.c);
+        EXPECT_EQ(formatNumber(fc.value, QString::fromLatin1(fc.pattern), de).toStdString(), fc.german);
+    }
+}
+
+TEST(NumberFormat, DataTextRoundTripsAndReadsLeniently)
+{
+    for (double v : {0.0, 1.0, -0.5, 0.1, 1.0 / 3.0, 96.42956764295677, 1e-9, 255.0}) {
+        const QString t = NumberFormat::numberToText(v);
+        EXPECT_EQ(NumberFormat::textToNumber(t), v) << t.toStdString();
+        EXPECT_FALSE(t.contains(u',')) << t.toStdString();
+    }
+    EXPECT_EQ(NumberFormat::numberToText(255.0), QStringLiteral("255"));
+    EXPECT_EQ(NumberFormat::numberToText(0.5), QStringLiteral("0.5"));
+
+    const struct {
+        const char* text;
+        double value;
+    } reads[] = {{"12.5abc", 12.5}, {"  -3", -3.0}, {"abc", 0.0}, {"", 0.0}, {"1e3x", 1000.0},
+                 {"7e", 7.0},       {".5", 0.5},    {"-", 0.0},   {"4,5", 4.0}};
+    for (const auto& r : reads)
+        EXPECT_EQ(NumberFormat::textToNumber(QString::fromLatin1(r.text)), r.value) << r.text;
+}
+
+} // namespace
