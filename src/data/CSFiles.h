@@ -1,0 +1,42 @@
+#pragma once
+// The colour collections on disk: the registry of colour systems and atlases
+// found in "Color Systems", the group names, the loaders that turn a collection
+// file into colour arrays and list rows, and the CMYK books read at start-up.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace CSFiles {
+
+// Display name to the absolute path of the collection file.
+using Registry = QMap<QString, QString>;
+
+extern Registry ColorSystems;  // kind "clf"
+extern Registry RGBAtlases;    // kind "rgb"
+extern Registry CMYKAtlases;   // kind "kvt"
+// False until the first scan has run: the registry does not exist before it.
+extern bool registryBuilt;
+
+extern QStringList GroupNames;  // "Farbsystem", "CMYK Atlanten" after ReadGroups
+extern QString CSystemsFolder;  // the folder "Color Systems", set by the start-up window
+extern bool readyToWork;        // set by the start-up window once the scan is done
+
+// Rebuilds the registry from the .vtq files of the folder. An empty folder path
+// only empties the registry. progress, when given, receives 0 at the start and
+// i / count after each registered file (i counting the folder's items from 1).
+// Items are taken in name order, so a later duplicate display name wins
+// deterministically.
+void ScanAllSystemsWithProgress(const QString& folder,
+                                const std::function<void(double)>& progress = {});
+
+// Appends "Farbsystem" and "CMYK Atlanten" to GroupNames.
+void ReadGroups();
+
+// Paths built from a display name read from a file. Empty when the name could
+// leave its folder ("/", "\", "..") or is empty.
+QString fanFilePath(const QString& displayName, const QString& folder = CSystemsFolder);
+QString infoPicturePath(const QString& displayName, const QString& folder = CSystemsFolder);
+
+} // namespace CSFiles
