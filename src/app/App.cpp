@@ -1,16 +1,24 @@
 #include "app/App.h"
 
+#include "app/FileTypes.h"
 #include "app/MakerWeb.h"
 #include "app/ToolRegistry.h"
+#include "app/wndAbout.h"
+#include "app/wndInit.h"
+#include "app/wndTools.h"
 #include "app/mnuTools.h"
 #include "controls/AppRelated.h"
 #include "controls/Platform.h"
+#include "data/CSFiles.h"
+#include "data/FileTypeTable.h"
+#include "data/Globals.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
 
@@ -47,6 +55,12 @@ std::vector<App::Step> App::openSteps()
     // collections', the reports' and the fan's steps join here as those parts
     // come in; nothing stands in for them.
     std::vector<Step> steps;
+    steps.push_back({QStringLiteral("macEOL"), [] { Globals::macEOL = QString(QChar(13)); }});
+    steps.push_back({QStringLiteral("ReadGroups"), [] { CSFiles::ReadGroups(); }});
+    steps.push_back({QStringLiteral("wndTools"), [] {
+                         wndTools()->show();
+                         wndTools()->hide();
+                     }});
     steps.push_back({QStringLiteral("ToolsRangeSelector"), [] {
                          if (QAction* a = ToolsRangeSelector())
                              a->setEnabled(true);
@@ -58,6 +72,7 @@ std::vector<App::Step> App::openSteps()
                              bar->addMenu(HelpMenu());
                          }
                      }});
+    steps.push_back({QStringLiteral("wndInit"), [] { wndInit()->show(); }});
     return steps;
 }
 
@@ -71,6 +86,9 @@ QStringList App::openStepNames() const
 
 void App::Event_Open()
 {
+    if (opened_)
+        return;
+    opened_ = true;
     for (const Step& step : openSteps()) {
         if (stepObserver_)
             stepObserver_(step.name);
@@ -111,6 +129,10 @@ bool App::FileQuit_Action()
 
 bool App::ToolsAbout_Action()
 {
+    class wndAbout* about = wndAbout();
+    about->show();
+    about->raise();
+    about->activateWindow();
     return false;
 }
 
@@ -263,6 +285,21 @@ void App::setStepObserver(std::function<void(const QString&)> observer)
     stepObserver_ = std::move(observer);
 }
 
+void App::showMessage(const QString& text)
+{
+    if (messageHandler_) {
+        messageHandler_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, AppRelated::ApplicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void App::setMessageHandler(std::function<void(const QString&)> handler)
+{
+    messageHandler_ = std::move(handler);
+}
+
 void App::resetForTests()
 {
     quitting_ = false;
@@ -281,6 +318,7 @@ class App* App()
 
 void InitFileTypes()
 {
+    FileTypeTable::InitFileTypes(&FileTypes::_Initialize);
 }
 
 void NewAppInstance()

@@ -66,6 +66,9 @@ public:
     // name of each start-up step before it runs.
     void setExitHandler(std::function<void(int)> handler);
     void setStepObserver(std::function<void(const QString&)> observer);
+    // The platform's modal message dialog (tests replace it).
+    void showMessage(const QString& text);
+    void setMessageHandler(std::function<void(const QString&)> handler);
     // The names of the open event's steps, in the order they run.
     QStringList openStepNames() const;
 
@@ -87,6 +90,8 @@ private:
     bool quitting_ = false;
     std::function<void(int)> exitHandler_;
     std::function<void(const QString&)> stepObserver_;
+    std::function<void(const QString&)> messageHandler_;
+    bool opened_ = false;
 };
 
 // The application object, created on first use.
