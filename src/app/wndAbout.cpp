@@ -61,6 +61,7 @@ void wndAbout::CreateControls()
     loadBar->setObjectName(QStringLiteral("loadBar"));
     loadBar->setGeometry(22, 326, 461, 6);
     loadBar->setFocusPolicy(Qt::NoFocus);
+    loadBar->open();
 }
 
 void wndAbout::Event_Open()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/wndTools.h"
 #include "controls/AppPictures.h"
+#include "controls/Platform.h"
 #include "controls/WindowExtensions.h"
 #include "controls/yellowBar.h"
 #include "data/CSFiles.h"
@@ -52,6 +53,9 @@ void wndInit::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Startet..."));
     setFixedSize(506, 406);
+    // Centred on the main screen.
+    const QSize screen = Platform::screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
 void wndInit::CreateControls()
@@ -60,6 +64,7 @@ void wndInit::CreateControls()
     loadBar->setObjectName(QStringLiteral("loadBar"));
     loadBar->setGeometry(22, 326, 461, 6);
     loadBar->setFocusPolicy(Qt::NoFocus);
+    loadBar->open();
 
     tmrInit = new QTimer(this);
     tmrInit->setObjectName(QStringLiteral("tmrInit"));
