@@ -251,8 +251,11 @@ bool App::eventFilter(QObject* watched, QEvent* event)
     // showing on, except those that ask not to (the start-up window).
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w)
-            && !w->property("zelvoNoShortcuts").toBool())
+        const Qt::WindowType type = w->windowType();
+        const bool programWindow = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+        // Modal dialogs stay without them: no tool opens from under a modal box.
+        if (w->isWindow() && programWindow && !w->isModal() && w->windowModality() == Qt::NonModal
+            && !qobject_cast<QMenuBar*>(w) && !w->property("zelvoNoShortcuts").toBool())
             installShortcuts(w);
     }
     return QObject::eventFilter(watched, event);

@@ -123,3 +123,34 @@ TEST(MyMsgBoxTest, ReturnAndEnterCloseEscapeDoesNot)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MyMsgBoxTest, PaintsTheHeadingLightGreyAndTheBodyWhiteOnBlack)
+{
+    LaidOut laidOut;
+    wndMyMsgBox box("HHHHHHHH\rBBBBBBBB", "x", 0);
+    const QImage img = box.grab().toImage();
+    // The brightest grey in an area (text is antialiased: small glyphs have
+    // few fully covered pixels).
+    auto brightest = [&img](QRect area) {
+        int best = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, qGreen(img.pixel(x, y)));
+        return best;
+    };
+    const int hH = box.headingHeight();
+    // The heading's first baseline is at 16 in the message area (49, 7), the
+    // body's at hH + 23.
+    const int heading = brightest(QRect(49 + 4, 7 + 4, 120, 13));
+    const int body = brightest(QRect(49 + 4, 7 + hH + 23 - 9, 120, 10));
+    EXPECT_GT(heading, 0xC0);
+    EXPECT_LE(heading, 0xE5); // light grey, never white
+    EXPECT_GT(body, 0xC0);
+    EXPECT_EQ(brightest(QRect(49 + 4, 7 + 18, 120, hH + 23 - 9 - 18)), 0); // nothing between them
+    EXPECT_EQ(img.pixel(2, box.height() - 3) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(img.pixel(300, 2) & 0xFFFFFF, 0x000000u);
+}
+
+} // namespace
