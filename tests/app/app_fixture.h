@@ -18,6 +18,11 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(home.isValid());
+        // A user folder of this test's own, so that tests running side by
+        // side never share a preferences file.
+        oldHome = qgetenv("HOME");
+        ASSERT_TRUE(userHome.isValid());
+        qputenv("HOME", userHome.path().toUtf8());
         qputenv("ZELVO_HOME", home.path().toUtf8());
         NewAppInstance();
         ApplicationAddMenuHandlers();
@@ -33,10 +38,13 @@ protected:
         Platform::reset();
         App()->setMessageHandler(nullptr);
         qunsetenv("ZELVO_HOME");
+        qputenv("HOME", oldHome);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir home;
+    QTemporaryDir userHome;
+    QByteArray oldHome;
     QList<int> exits;
     QStringList messages;
     QList<QUrl> opened;

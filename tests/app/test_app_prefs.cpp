@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,7 +73,9 @@ TEST(PalettePrefsTest, WritesTwoBytesAndAFailedWriteLeavesNothingBroken)
 
 TEST(PalettePrefsTest, FileLivesInTheProgramsOwnConfigFolder)
 {
+    QStandardPaths::setTestModeEnabled(true);
     const QString path = PalettePrefs::filePath();
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     EXPECT_TRUE(path.endsWith("/Zelvo digital Prefs"));
 }
 
