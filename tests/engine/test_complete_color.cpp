@@ -240,6 +240,20 @@ TEST_F(CompleteColorTest, NegativeChannelUnderPowerCurveGivesNoNaN)
     EXPECT_FALSE(c.LabString.contains("nan", Qt::CaseInsensitive));
 }
 
+TEST_F(CompleteColorTest, NaNValuesBecomeZeroChannels)
+{
+    CompleteColor c;
+    c.SetTo("RGB", NAN, 300, -4, "");
+    EXPECT_EQ(c.GetRGBColor(), ColorValues::make(0, 255, 0));
+    EXPECT_EQ(c.meRGB, c.GetRGBColor());
+    c.SetTo("Lab", NAN, 0, 0, "");
+    EXPECT_EQ(c.GetRGBColor(), ColorValues::make(0, 0, 0));
+    EXPECT_EQ(EasyColor(NAN, NAN, 0, "").RGBColor(), ColorValues::make(0, 0, 0));
+    EXPECT_EQ(ColorValues::channel(254.5), 255);
+    EXPECT_EQ(ColorValues::channel(-0.4), 0);
+    EXPECT_EQ(ColorValues::channel(1e300), 255);
+}
+
 TEST_F(CompleteColorTest, NameFieldsKindAndStaleMark)
 {
     struct Case {

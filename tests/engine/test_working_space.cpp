@@ -410,4 +410,12 @@ TEST(BradfordCATAdaptation, UsableWhites)
     EXPECT_FALSE(BradfordCAT::isUsableWhite(0.3138, 0.0));
     EXPECT_FALSE(BradfordCAT::isUsableWhite(0.3, -0.1));
     EXPECT_FALSE(BradfordCAT::isUsableWhite(NAN, 0.3));
+    // A white whose first Bradford response is zero: 1.0565 x + 0.4278 y = 0.1614.
+    const double y = 0.3, x = (0.1614 - 0.4278 * y) / 1.0565;
+    EXPECT_FALSE(BradfordCAT::isUsableWhite(x, y));
+    EXPECT_TRUE(BradfordCAT::isUsableWhite(x + 0.01, y));
+    RGBSpaceConstants::crtProfile = QStringLiteral("-1;%1;0.3;0.64;0.33;0.3;0.6;0.15;0.06;10").arg(x, 0, 'g', 17);
+    EXPECT_FALSE(ColorEngineSetup::SetCalibrationCore());
+    EXPECT_EQ(ColorEngineSetup::x_White, 0.3138);
+    resetEngine();
 }
