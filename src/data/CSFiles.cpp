@@ -112,4 +112,24 @@ QString infoPicturePath(const QString& displayName, const QString& folder)
     return childPath(folder, QStringLiteral("Info"), displayName, QStringLiteral(".jpg"));
 }
 
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target, const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    target.clear();
+    BinaryReader in = BinaryReader::fromFile(folder + u'/' + fileName);
+    CollectionFile::Header header;
+    if (!in.opened() || !CollectionFile::readHeader(in, header))
+        return;
+    target.reserve(size_t(in.remaining() / 12));
+    float L, a, b;
+    while (CollectionFile::readLabRecord(in, L, a, b))
+        target.emplace_back(L, a, b);
+}
+
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target)
+{
+    ReadCMYKConversionBook(fileName, target, AppFolders::colorSystemsFolder());
+}
+
 } // namespace CSFiles

@@ -2,11 +2,14 @@
 // The colour collections on disk: the registry of colour systems and atlases
 // found in "Color Systems", the group names, the loaders that turn a collection
 // file into colour arrays and list rows, and the CMYK books read at start-up.
+#include "engine/CMYKToLabColor.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace CSFiles {
 
@@ -38,5 +41,15 @@ void ReadGroups();
 // leave its folder ("/", "\", "..") or is empty.
 QString fanFilePath(const QString& displayName, const QString& folder = CSystemsFolder);
 QString infoPicturePath(const QString& displayName, const QString& folder = CSystemsFolder);
+
+// ---- CMYK books ----------------------------------------------------------------
+
+// Reads the conversion book fileName of the folder into target (record i = node
+// key i). A missing folder leaves target as it was; a missing or unreadable file,
+// or one that ends inside its header, leaves it empty. A record cut short by the
+// end of the file is dropped.
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target,
+                            const QString& folder);
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target);
 
 } // namespace CSFiles
