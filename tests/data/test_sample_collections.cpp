@@ -1,5 +1,7 @@
 // Integration tests over the sample "Color Systems" that the build generates.
+#include "data/BinaryReader.h"
 #include "data/CSFiles.h"
+#include "data/CollectionFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -76,6 +78,84 @@ TEST(SampleCollections, ConversionBookAgreesWithFogra39Measurements)
     }
     EXPECT_GT(compared, 400);
     std::printf("largest difference at a measured node: %.3f\n", worst);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SampleCollections, RegistryHoldsTheSampleSystemsAndAtlases)
+{
+    CSFiles::ScanAllSystemsWithProgress(sampleFolder());
+    EXPECT_GE(CSFiles::ColorSystems.size(), 11);
+    for (const char* name : {"Zelvo Muster", "X11 Farben", "ColorChecker", "ColorChecker Passport", "QPcard 201",
+                             "QPcard 202", "SpyderCheckr", "SpyderCheckr 24", "CMP Digital Target 4"})
+        EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8("Zelvo Erdtöne")));
+    EXPECT_EQ(CSFiles::RGBAtlases.keys(), QStringList{"Zelvo RGB Atlas"});
+    // Books K, N and Z are listed CMYK atlases; KVT.vtq and book H are skipped by name.
+    EXPECT_EQ(CSFiles::CMYKAtlases.keys(),
+              QStringList({"Kunstdruck FOGRA39", "Naturpapier FOGRA29", "Zeitungsdruck TR 002", "Zelvo CMYK Atlas"}));
+}
+
+// Fan files: signed 16-bit values, 9999 ends a strip, negative values are gaps.
+std::vector<std::vector<int>> readFanStrips(const QString& path)
+{
+    QFile f(path);
+    std::vector<std::vector<int>> strips;
+    if (!f.open(QIODevice::ReadOnly))
+        return strips;
+    const QByteArray bytes = f.readAll();
+    std::vector<int> strip;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const int v = int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8));
+        if (v == 9999) {
+            strips.push_back(strip);
+            strip.clear();
+        } else {
+            strip.push_back(v);
+        }
+    }
+    return strips;
+}
+
+int recordCount(const QString& path)
+{
+    BinaryReader in = BinaryReader::fromFile(path);
+    CollectionFile::Header h;
+    if (!CollectionFile::readHeader(in, h))
+        return -1;
+    CollectionFile::Record r;
+    int n = 0;
+    while (CollectionFile::readRecord(in, r))
+        ++n;
+    return n;
+}
+
+TEST(SampleCollections, FansIndexTheirSystems)
+{
+    struct FanCase {
+        const char* system;
+        size_t minStrips;
+        bool gaps;
+    };
+    for (const FanCase& c : {FanCase{"Zelvo Muster", 13, true}, FanCase{"ColorChecker", 4, false}}) {
+        SCOPED_TRACE(c.system);
+        const auto strips = readFanStrips(CSFiles::fanFilePath(c.system, sampleFolder()));
+        const int records = recordCount(sampleFolder() + "/" + c.system + ".vtq");
+        ASSERT_GT(records, 0);
+        EXPECT_GE(strips.size(), c.minStrips);
+        bool sawGap = false;
+        for (const auto& strip : strips) {
+            EXPECT_FALSE(strip.empty());
+            for (int v : strip) {
+                sawGap |= v < 0;
+                EXPECT_LT(v, records);
+            }
+        }
+        EXPECT_EQ(sawGap, c.gaps);
+    }
+    EXPECT_FALSE(QFile::exists(CSFiles::fanFilePath("X11 Farben", sampleFolder())));
 }
 
 } // namespace
