@@ -3,10 +3,13 @@
 #include "data/BinaryReader.h"
 #include "data/CollectionFile.h"
 #include "engine/AppFolders.h"
+#include "engine/NumberFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace CSFiles {
 
@@ -110,6 +113,33 @@ QString fanFilePath(const QString& displayName, const QString& folder)
 QString infoPicturePath(const QString& displayName, const QString& folder)
 {
     return childPath(folder, QStringLiteral("Info"), displayName, QStringLiteral(".jpg"));
+}
+
+ColorRow colorRow(const QString& name, double L, double a, double b)
+{
+    ColorRow row;
+    const QStringList fields = name.split(u'#');
+    row[0] = fields.value(0);
+    row[1] = NumberFormat::numberToText(L);
+    row[2] = NumberFormat::numberToText(a);
+    row[3] = NumberFormat::numberToText(b);
+    row[4] = fields.value(1);
+    row[5] = fields.value(2);
+    return row;
+}
+
+int PopulateCLFPopup(QStringList& rows)
+{
+    if (registryBuilt) {
+        rows = ColorSystems.keys();
+        std::stable_sort(rows.begin(), rows.end(), [](const QString& x, const QString& y) {
+            const int c = x.compare(y, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : x < y;
+        });
+    }
+    if (rows.isEmpty())
+        return -1;
+    return int(std::min<qsizetype>(3, rows.size() - 1));
 }
 
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target, const QString& folder)

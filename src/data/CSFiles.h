@@ -42,6 +42,19 @@ void ReadGroups();
 QString fanFilePath(const QString& displayName, const QString& folder = CSystemsFolder);
 QString infoPicturePath(const QString& displayName, const QString& folder = CSystemsFolder);
 
+// ---- Loaders --------------------------------------------------------------------
+
+// One row of a colour list: cell 0 the label, cells 1 to 3 L, a and b as data
+// numbers (they read back to the stored values), cell 4 the light reflectance
+// value text and cell 5 the Zelvo text, as stored.
+using ColorRow = std::array<QString, 6>;
+ColorRow colorRow(const QString& name, double L, double a, double b);
+
+// Fills rows with the display names of the registered colour systems, sorted,
+// and returns the row to select: the fourth, or the last when there are fewer,
+// or -1 when there is none. Before any scan the rows are kept as they are.
+int PopulateCLFPopup(QStringList& rows);
+
 // ---- CMYK books ----------------------------------------------------------------
 
 // Reads the conversion book fileName of the folder into target (record i = node
