@@ -9,6 +9,9 @@
 
 #include "data/BinaryReader.h"
 #include "data/CollectionFile.h"
+#include "engine/ColorEngineSetup.h"
+#include "engine/CompleteColor.h"
+#include "engine/RGBSpaceConstants.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -328,8 +331,10 @@ std::vector<Entry> x11Colours()
         // The names with blanks repeat in one word ("ghost white", "GhostWhite").
         if (name.contains(u' '))
             continue;
-        const Lab lab = labFromSrgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
-        out.push_back({name + u'#' + lrvText(lab.L) + u'#', lab.L, lab.a, lab.b});
+        // The program's own conversion under its default working space (sRGB).
+        CompleteColor colour;
+        colour.SetTo(QStringLiteral("RGB"), parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), name);
+        out.push_back({name + u'#' + lrvText(colour.L()) + u'#', colour.L(), colour.a, colour.b});
     }
     return out;
 }
@@ -464,6 +469,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zelvo-sampledata <application folder> <FOGRA39 profile>\n");
         return 2;
     }
+    ColorEngineSetup::BuildCMYKSTEPS();
+    RGBSpaceConstants::BuildDefaultProfile(true);
+    ColorEngineSetup::SetCalibrationCore();
+
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Color Systems");
     if (!QDir().mkpath(folder + QStringLiteral("/Fans"))) {
         fail(QStringLiteral("cannot create %1").arg(folder));
