@@ -310,6 +310,25 @@ std::vector<Entry> zelvoErdtoene()
     return out;
 }
 
+// Neutral, warm and cool greys from dark to light.
+std::vector<Entry> zelvoGrautoene()
+{
+    std::vector<Entry> out;
+    const struct {
+        const char* tag;
+        double hue;
+        double chroma;
+    } tints[] = {{"N", 0, 0}, {"W", 70, 4}, {"K", 250, 4}};
+    for (const auto& tint : tints)
+        for (int L = 15; L <= 95; L += 5) {
+            const double rad = tint.hue * M_PI / 180.0;
+            const double a = tint.chroma * std::cos(rad), b = tint.chroma * std::sin(rad);
+            out.push_back({QStringLiteral("Grau %1 %2#%3#Zelvo G%1%2").arg(QLatin1String(tint.tag)).arg(L).arg(lrvText(L)),
+                           double(L), a, b});
+        }
+    return out;
+}
+
 // ---- Colour systems from published data ---------------------------------------------
 
 std::vector<Entry> x11Colours()
@@ -510,6 +529,7 @@ int main(int argc, char** argv)
     writeSystem("Zelvo Muster", "Zelvo samples", "Musterkollektion", musterEntries);
     writeSystem("Zelvo Pastell", "Zelvo pastels", "Pastelltöne", zelvoPastell());
     writeSystem(QStringLiteral("Zelvo Erdtöne"), "Zelvo earth", "Erdtöne", zelvoErdtoene());
+    writeSystem(QStringLiteral("Zelvo Grautöne"), "Zelvo greys", "Grautöne", zelvoGrautoene());
     writeSystem("X11 Farben", "X11 colours", "X11 rgb.txt", x11Colours());
 
     const RefChart charts[] = {

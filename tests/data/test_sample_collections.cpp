@@ -91,11 +91,12 @@ namespace {
 TEST(SampleCollections, RegistryHoldsTheSampleSystemsAndAtlases)
 {
     CSFiles::ScanAllSystemsWithProgress(sampleFolder());
-    EXPECT_GE(CSFiles::ColorSystems.size(), 11);
+    EXPECT_GE(CSFiles::ColorSystems.size(), 12);
     for (const char* name : {"Zelvo Muster", "X11 Farben", "ColorChecker", "ColorChecker Passport", "QPcard 201",
                              "QPcard 202", "SpyderCheckr", "SpyderCheckr 24", "CMP Digital Target 4"})
         EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8(name))) << name;
     EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8("Zelvo Erdtöne")));
+    EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8("Zelvo Grautöne")));
     EXPECT_EQ(CSFiles::RGBAtlases.keys(), QStringList{"Zelvo RGB Atlas"});
     // Books K, N and Z are listed CMYK atlases; KVT.vtq and book H are skipped by name.
     EXPECT_EQ(CSFiles::CMYKAtlases.keys(),
