@@ -1,5 +1,8 @@
-// Drawing a colour-set combination at report size, for each view.
-#include "data/MoodCombinationPicture.h"
+// Drawing a colour-set combination of twenty colours at report size, for each view.
+#include "data/MoodCombination.h"
+
+#include "engine/ColorEngineSetup.h"
+#include "engine/RGBSpaceConstants.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -17,18 +20,23 @@ void ensureGui()
     }
 }
 
-void BM_SetPicture543(benchmark::State& state)
+void BM_SetGetPicture543(benchmark::State& state)
 {
     ensureGui();
-    std::vector<QColor> colours;
+    ColorEngineSetup::BuildCMYKSTEPS();
+    RGBSpaceConstants::BuildDefaultProfile(true);
+    ColorEngineSetup::SetCalibrationCore();
+    MoodCombination combination(QStringLiteral("Kombination 1"));
     for (int i = 0; i < 20; ++i)
-        colours.push_back(QColor::fromHsv(i * 18, 180, 200));
+        combination.AddColor(MoodColor(QStringLiteral("Zelvo Muster"), i,
+                                       EasyColor(30.0 + i * 3, 40.0 - i * 4, -30.0 + i * 3, QStringLiteral("F"))));
+    combination.SetOrder(std::vector<int>{}, 3);
     const int view = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        QImage img = MoodPicture::draw(colours, 3, 543, 543, view, false);
+        QImage img = combination.GetPicture(543, 543, view, false);
         benchmark::DoNotOptimize(img.constBits());
     }
 }
-BENCHMARK(BM_SetPicture543)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetGetPicture543)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
