@@ -1,6 +1,7 @@
 #include "data/Fan.h"
 
 #include "data/BinaryReader.h"
+#include "data/CSFiles.h"
 #include "engine/AppFolders.h"
 
 #include <QFile>
@@ -122,9 +123,8 @@ namespace CSFiles {
 
 QString FanPath(const QString& systemName)
 {
-    if (!AppFolders::isSafeFileName(systemName))
-        return {};
-    return AppFolders::colorSystemsFolder() + QStringLiteral("/Fans/") + systemName + QStringLiteral(".fan");
+    // The folder beside the application, looked up anew on every call.
+    return fanFilePath(systemName, AppFolders::colorSystemsFolder());
 }
 
 bool CheckFan(const QString& systemName)

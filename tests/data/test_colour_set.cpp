@@ -182,6 +182,7 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    fantest::HomeOverride env(dir.path());
     Abc abc;
     const QString good = dir.path() + "/gut.nvms";
     ASSERT_TRUE(abc.set.SaveTo(good));
@@ -222,6 +223,8 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
     ASSERT_TRUE(set.Open());
     EXPECT_EQ(seen.title, "Farbsets");
     EXPECT_EQ(seen.prompt, "Einen vorhandenen Farbstimmungs-Farbset öffnen");
+    EXPECT_EQ(seen.folder, dir.path() + "/Color Sets");
+    EXPECT_EQ(seen.filter, "DezideVeza File (*.nvms)");
     EXPECT_EQ(set.fileReference, good);
     EXPECT_EQ(set.FileText(), abc.set.FileText());
     EXPECT_EQ(set.Combinations[5].Name, "Kombination 6");

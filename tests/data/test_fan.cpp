@@ -2,7 +2,11 @@
 #include "data/Fan.h"
 
 #include "data/BinaryReader.h"
+#include "data/CSFiles.h"
+#include "engine/AppFolders.h"
 #include "test_fan_support.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +220,54 @@ TEST(FanFile, FoundByNameInTheFansFolder)
     EXPECT_TRUE(fresh.Ranges.empty());
     EXPECT_TRUE(fresh.isFirst);
     EXPECT_FALSE(fresh.isLast);
+}
+
+} // namespace
+
+namespace {
+
+// The sample collections of the build: the maker's fan has more than twelve
+// strips with gaps, the ColorChecker's fewer than twelve, X11 none.
+TEST(FanSamples, SampleFansReadAgainstTheirSystems)
+{
+    const QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
+    if (home.isEmpty() || !QFileInfo::exists(home + QStringLiteral("/Color Systems/Fans")))
+        GTEST_SKIP() << "no sample collections in this build";
+    fantest::engineReady();
+    fantest::HomeOverride env(home);
+    CSFiles::ScanAllSystemsWithProgress(AppFolders::colorSystemsFolder());
+    QStringList shown;
+    Fan::setMessageHandler([&](const QString& m) { shown << m; });
+    for (const QString& name : {QStringLiteral("Zelvo Muster"), QStringLiteral("ColorChecker")}) {
+        ASSERT_TRUE(CSFiles::ColorSystems.contains(name)) << name.toStdString();
+        ASSERT_TRUE(CSFiles::CheckFan(name)) << name.toStdString();
+        std::vector<EasyColor> colours;
+        CSFiles::ReadSystemToArray(CSFiles::ColorSystems.value(name), colours);
+        ASSERT_FALSE(colours.empty());
+        Fan fan(&colours);
+        CSFiles::ReadFan(name, fan);
+        ASSERT_GE(fan.Count, 0) << name.toStdString();
+        EXPECT_TRUE(fan.isFirst);
+        EXPECT_EQ(fan.isLast, fan.Count < Fan::kVisibleStrips);
+        EXPECT_EQ(fan.VisibleCount(), std::min(Fan::kVisibleStrips, fan.Count + 1));
+        fan.ShiftLast();
+        EXPECT_LE(fan.crtRange + fan.VisibleCount(), fan.Count + 1);
+        // Every chip maps back to the row whose colour it shows.
+        for (int s = 0; s < fan.VisibleCount(); ++s) {
+            const ColorRange& strip = fan.Ranges[fan.crtRange + s];
+            const RangeIndexer& idx = fan.Positions[fan.crtRange + s];
+            for (int chip = 0; chip <= strip.Count; ++chip) {
+                if (strip.isGap[chip])
+                    continue;
+                const int found = strip.ColorIndex(strip.Colors[chip], chip);
+                ASSERT_GE(found, 0);
+                EXPECT_EQ(colours[idx.Positions[found]].RGBColor(), colours[idx.Positions[chip]].RGBColor());
+            }
+        }
+    }
+    Fan::setMessageHandler({});
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(CSFiles::CheckFan(QStringLiteral("X11 Farben")));
 }
 
 } // namespace
