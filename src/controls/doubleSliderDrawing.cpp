@@ -1,5 +1,6 @@
 #include "controls/doubleSliderDrawing.h"
 
+#include "controls/AppPictures.h"
 #include "data/ObjectExtends.h"
 
 #include <algorithm>
@@ -24,26 +25,7 @@ QImage newMask(int w, int h)
 
 QImage masked(const QImage& picture, const QImage& mask)
 {
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    const QImage m = mask.convertToFormat(QImage::Format_ARGB32);
-    const int w = std::min(out.width(), m.width());
-    const int h = std::min(out.height(), m.height());
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const QRgb* mline = y < h ? reinterpret_cast<const QRgb*>(m.constScanLine(y)) : nullptr;
-        for (int x = 0; x < out.width(); ++x) {
-            int a = 0;
-            if (mline && x < w) {
-                const QRgb mp = mline[x];
-                // A mask pixel left transparent counts as white.
-                const int grey = qAlpha(mp) == 0 ? 255 : qGray(mp);
-                a = 255 - grey;
-            }
-            const QRgb p = line[x];
-            line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), a * qAlpha(p) / 255);
-        }
-    }
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return AppPictures::WithMask(picture, mask);
 }
 
 int clampComponent(int v)
