@@ -19,7 +19,9 @@ void app()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
+    // Kept to the end of the process: tearing it down among the static
+    // destructors at exit crashes inside Qt.
+    new QApplication(argc, argv);
 }
 
 void sendMouse(QWidget* w, QEvent::Type type, int x)
