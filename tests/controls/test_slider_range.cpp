@@ -303,8 +303,8 @@ TEST_F(HLCDoubleSliderTest, EmptyRangeOrNarrowControlGivesTheMinimum)
         sendMouse(&s, QEvent::MouseButtonPress, 2, 5);
         sendMouse(&s, QEvent::MouseMove, 10, 5);
         sendMouse(&s, QEvent::MouseButtonRelease, 10, 5);
-        EXPECT_GE(s.lowerValue(), std::min(c.min, c.max));
-        EXPECT_LE(s.lowerValue(), std::max(c.min, c.max));
+        EXPECT_EQ(s.lowerValue(), c.min);
+        EXPECT_EQ(s.GetRangeAsString(), QString::number(c.min) + ".." + QString::number(c.max));
     }
 }
 
