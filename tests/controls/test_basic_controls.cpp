@@ -627,3 +627,20 @@ TEST(YellowBarLook, ValueBeforeOpeningIsReplacedAndTallBarsPaintSixRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoundButtonLooks, DrawingBeforeOpeningDrawsNothing)
+{
+    roundButton b;
+    b.DrawMe();
+    b.Push();
+    EXPECT_TRUE(b.picture().isNull());
+    EXPECT_EQ(b.captionColor, QColor(0xE5, 0xE5, 0xE5)); // the colour is set all the same
+    FrameBox f;
+    f.resize(0, 10);
+    f.setFrameText(QStringLiteral("Werte")); // no picture can be made: nothing drawn
+    EXPECT_TRUE(f.picture().isNull());
+}
+
+} // namespace
