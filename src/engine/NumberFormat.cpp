@@ -1,6 +1,8 @@
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -90,15 +92,26 @@ QString numberToText(double value)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
-    // Shortest text that reads back to the same double.
-    for (int prec = 1; prec <= 17; ++prec) {
-        char buf[64];
+    // Shortest text that reads back to the same double; plain decimal digits
+    // (300, not 3e+02) unless the value is very large or very small.
+    int prec = 1;
+    char buf[64];
+    for (; prec <= 17; ++prec) {
         std::snprintf(buf, sizeof buf, "%.*g", prec, value);
         if (std::strtod(buf, nullptr) == value)
-            return QString::fromLatin1(buf);
+            break;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
+    if (prec > 17)
+        prec = 17;
+    std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
+    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    if (exponent >= -7 && exponent < 17) {
+        const int decimals = std::max(0, prec - 1 - exponent);
+        char fixed[64];
+        std::snprintf(fixed, sizeof fixed, "%.*f", decimals, value);
+        return QString::fromLatin1(fixed);
+    }
+    std::snprintf(buf, sizeof buf, "%.*g", prec, value);
     return QString::fromLatin1(buf);
 }
 
