@@ -1,6 +1,12 @@
 #pragma once
 // Every picture the program addresses by name (icons, glyph masks, backdrops,
 // logos) comes from here. Pictures are drawn in code on first use and cached.
+//
+// A picture is an ARGB32 premultiplied QImage whose alpha is its mask. The
+// members of an icon family ("val_u", "val_o", "val_d") already carry the
+// family's mask ("val_m") as their alpha; a mask picture itself ("val_m",
+// "mask_i", "xleft", ...) is black where it shows and transparent elsewhere,
+// greys of the classic mask convention being partial alpha.
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,5 +18,21 @@ namespace AppPictures {
 QImage get(const QString& name);
 bool has(const QString& name);
 QStringList names();
+
+// --- mask helpers for owner-drawn controls --------------------------------
+// A classic mask is a grey picture: black shows, white hides, a grey g lets
+// 1 - g/255 show. Controls draw their masks with the drawing primitives into
+// such a picture and combine it with the face at the end.
+
+// A new mask of w by h, all white (nothing shows).
+QImage NewMask(int w, int h);
+// The picture with its alpha taken from the grey mask (same size; the mask's
+// pixels beyond the picture are ignored, missing ones count as white).
+QImage WithMask(const QImage& picture, const QImage& mask);
+// The grey mask of a picture's alpha (alpha 255 gives black, 0 gives white).
+QImage MaskOf(const QImage& picture);
+// A solid colour shown through the alpha of a mask picture (a tinted glyph),
+// scaled to w by h.
+QImage Tinted(const QImage& maskPicture, const QColor& colour, int w, int h);
 
 } // namespace AppPictures
