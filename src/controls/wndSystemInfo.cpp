@@ -79,6 +79,7 @@ wndSystemInfo::wndSystemInfo(QWidget* parent)
     GUIOk->CornerSize = 7;
     GUIOk->iconBorder = true;
     GUIOk->setFocusPolicy(Qt::NoFocus);
+    GUIOk->open();
 
     // Never seen: it lies above the window's top edge; only its keys act.
     btnOKCancel = new QPushButton(QStringLiteral("..."), this);
