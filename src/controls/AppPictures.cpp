@@ -748,7 +748,7 @@ QImage drawAbout()
     bg.setColorAt(1, QColor(0x00, 0x00, 0x00));
     p.fillRect(img.rect(), bg);
     // The fan opens up and to the left above the version label and the bar.
-    drawFanShape(p, QPointF(420, 282), 215, 34, -92, -8, 12);
+    drawFanShape(p, QPointF(452, 286), 188, 31, -88, -4, 12);
     drawWordmark(p, QRectF(28, 34, 190, 40), Qt::white, true);
     QFont title = uiFont(34, false);
     p.setFont(title);

@@ -116,6 +116,10 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
 {
     if (w <= 0 || h <= 0)
         return;
+    if (ovalW <= 0 || ovalH <= 0) { // no rounding: a plain rectangle with square corners
+        DrawRect(x, y, w, h);
+        return;
+    }
     const int pen = std::max(1, std::max(PenWidth, PenHeight));
     p_->save();
     p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
@@ -129,6 +133,10 @@ void Graphics::FillRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
 {
     if (w <= 0 || h <= 0)
         return;
+    if (ovalW <= 0 || ovalH <= 0) {
+        FillRect(x, y, w, h);
+        return;
+    }
     p_->save();
     p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
     p_->setPen(Qt::NoPen);

@@ -60,6 +60,21 @@ TEST(Drawing, FrameAndRoundRectangleDrawTheSamePixels)
     EXPECT_EQ(a, b);
 }
 
+TEST(Drawing, RoundRectanglesWithoutCornersAreSquare)
+{
+    QImage a = NewPicture(30, 20), b = NewPicture(30, 20), c = NewPicture(30, 20), d = NewPicture(30, 20);
+    {
+        Graphics ga(a), gb(b), gc(c), gd(d);
+        ObjectExtends::DrawRoundRectangle(ga, 2, 3, 20, 12, 0, 0, QColor(38, 38, 38), 1, 1);
+        ObjectExtends::DrawRectangle(gb, 2, 3, 20, 12, QColor(38, 38, 38), 1, 1);
+        ObjectExtends::FillRoundRectangle(gc, 2, 3, 20, 12, 0, 0, QColor(38, 38, 38));
+        ObjectExtends::FillRectangle(gd, 2, 3, 20, 12, QColor(38, 38, 38));
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(c, d);
+    EXPECT_EQ(a.pixel(2, 3), qRgb(38, 38, 38)); // the corner pixel is whole
+}
+
 TEST(Drawing, LineEndsInTheTextStartNewLines)
 {
     QImage one = NewPicture(200, 60), two = NewPicture(200, 60);

@@ -1,0 +1,62 @@
+// The picture button rebuilds its whole face on every change of look (each
+// hover, press and release), so the rebuild must stay cheap.
+#include "controls/AppPictures.h"
+#include "controls/GUIButton.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Widgets need an application object; the benchmarks of this folder share the
+// first one made, whoever makes it.
+void app()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "bench_controls";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv); // lives as long as the process
+}
+
+std::unique_ptr<GUIButton> makeButton(int w, int h, const char* family, const char* caption)
+{
+    app();
+    auto b = std::make_unique<GUIButton>();
+    b->resize(w, h);
+    b->useDarkPalette();
+    b->iconX = b->iconY = 2;
+    b->iconBorder = false;
+    b->Caption = QString::fromUtf8(caption);
+    b->mIconU = AppPictures::get(QString::fromLatin1(family) + QStringLiteral("_u"));
+    b->mIconO = AppPictures::get(QString::fromLatin1(family) + QStringLiteral("_o"));
+    b->mIconD = AppPictures::get(QString::fromLatin1(family) + QStringLiteral("_d"));
+    b->open();
+    return b;
+}
+
+void BM_GUIButtonFace_155x40(benchmark::State& state)
+{
+    auto b = makeButton(155, 40, "val", "Farbwerte");
+    for (auto _ : state) {
+        b->UpdateMe();
+        benchmark::DoNotOptimize(b->picture().constBits());
+    }
+}
+BENCHMARK(BM_GUIButtonFace_155x40);
+
+void BM_GUIButtonFace_40x40(benchmark::State& state)
+{
+    auto b = makeButton(40, 40, "pdf", "Als PDF speichern...");
+    for (auto _ : state) {
+        b->UpdateMe();
+        benchmark::DoNotOptimize(b->picture().constBits());
+    }
+}
+BENCHMARK(BM_GUIButtonFace_40x40);
+
+} // namespace
