@@ -12,6 +12,8 @@
 #include "data/CSFiles.h"
 #include "data/FileTypeTable.h"
 #include "data/Globals.h"
+#include "engine/ColorEngineSetup.h"
+#include "engine/RGBSpaceConstants.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +58,11 @@ std::vector<App::Step> App::openSteps()
     // come in; nothing stands in for them.
     std::vector<Step> steps;
     steps.push_back({QStringLiteral("macEOL"), [] { Globals::macEOL = QString(QChar(13)); }});
+    steps.push_back({QStringLiteral("BuildCMYKSTEPS"), [] { ColorEngineSetup::BuildCMYKSTEPS(); }});
+    steps.push_back({QStringLiteral("ReadCMYKAtlasValues"), [] { CSFiles::ReadCMYKAtlasValues(); }});
     steps.push_back({QStringLiteral("ReadGroups"), [] { CSFiles::ReadGroups(); }});
+    steps.push_back({QStringLiteral("BuildDefaultProfile"), [] { RGBSpaceConstants::BuildDefaultProfile(false); }});
+    steps.push_back({QStringLiteral("SetCalibrationCore"), [] { ColorEngineSetup::SetCalibrationCore(); }});
     steps.push_back({QStringLiteral("wndTools"), [] {
                          wndTools()->show();
                          wndTools()->hide();

@@ -11,6 +11,8 @@
 #include "data/CSFiles.h"
 #include "data/FileTypeTable.h"
 #include "data/Globals.h"
+#include "engine/ColorEngineSetup.h"
+#include "engine/RGBSpaceConstants.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,10 +74,17 @@ TEST_F(StartupTest, OpenEventRunsItsStepsInOrderAndLeavesThePaletteHidden)
         EXPECT_GT(at, last) << step.toStdString();
         last = at;
     }
-    for (const char* needed : {"macEOL", "ReadGroups", "wndTools", "ToolsRangeSelector", "sharedMenus", "wndInit"})
+    for (const char* needed : {"macEOL", "BuildCMYKSTEPS", "ReadCMYKAtlasValues", "ReadGroups",
+                               "BuildDefaultProfile", "SetCalibrationCore", "wndTools", "ToolsRangeSelector", "sharedMenus", "wndInit"})
         EXPECT_TRUE(ran.contains(needed)) << needed;
 
     EXPECT_EQ(Globals::macEOL, QString(QChar(13)));
+    EXPECT_DOUBLE_EQ(ColorEngineSetup::k_kappa, 24389.0 / 27.0);
+    EXPECT_EQ(ColorEngineSetup::KVT_STEP_CMYK.size(), 101u);
+    // No stored working space: the default one, sRGB curve and BT.709 primaries.
+    EXPECT_TRUE(RGBSpaceConstants::crtProfile.startsWith("-1;"));
+    ASSERT_TRUE(ColorEngineSetup::GeneralCalibrationProfile);
+    EXPECT_LT(ColorEngineSetup::gk_gamma, 0);
     EXPECT_EQ(CSFiles::GroupNames, QStringList({"Farbsystem", "CMYK Atlanten"}));
     ASSERT_TRUE(existingTools());
     EXPECT_FALSE(existingTools()->isVisible());
