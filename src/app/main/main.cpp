@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -15,10 +16,19 @@ int main(int argc, char** argv)
     // The program ends through its own quit routine, never by the last window going.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    InitFileTypes();
-    NewAppInstance();
-    ApplicationAddMenuHandlers();
-    ToolRegistry::installTools();
+    try {
+        InitFileTypes();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+        ToolRegistry::installTools();
+    } catch (const std::exception& e) {
+        // The program cannot start: report it and end without an event loop.
+        qCritical("Zelvo digital could not start: %s", e.what());
+        return 1;
+    } catch (...) {
+        qCritical("Zelvo digital could not start.");
+        return 1;
+    }
 
     // The open event: the first thing the running event loop delivers.
     QTimer::singleShot(0, App(), &App::Event_Open);
