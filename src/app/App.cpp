@@ -63,10 +63,10 @@ std::vector<App::Step> App::openSteps()
     steps.push_back({QStringLiteral("ReadGroups"), [] { CSFiles::ReadGroups(); }});
     steps.push_back({QStringLiteral("BuildDefaultProfile"), [] { RGBSpaceConstants::BuildDefaultProfile(false); }});
     steps.push_back({QStringLiteral("SetCalibrationCore"), [] { ColorEngineSetup::SetCalibrationCore(); }});
-    steps.push_back({QStringLiteral("wndTools"), [] {
-                         wndTools()->show();
-                         wndTools()->hide();
-                     }});
+    // The palette is made (its open handling reads the preferences file) and
+    // stays hidden until the start-up window has faded; it is never flashed
+    // on screen in between.
+    steps.push_back({QStringLiteral("wndTools"), [] { wndTools()->hide(); }});
     steps.push_back({QStringLiteral("ToolsRangeSelector"), [] {
                          if (QAction* a = ToolsRangeSelector())
                              a->setEnabled(true);
@@ -85,7 +85,7 @@ std::vector<App::Step> App::openSteps()
 QStringList App::openStepNames() const
 {
     QStringList names;
-    for (const Step& s : const_cast<App*>(this)->openSteps())
+    for (const Step& s : openSteps())
         names << s.name;
     return names;
 }

@@ -83,7 +83,7 @@ private:
         QString name;
         std::function<void()> run;
     };
-    std::vector<Step> openSteps();
+    static std::vector<Step> openSteps();
 
     QAction* calibrationShortcut_ = nullptr;
     bool handlersBound_ = false;

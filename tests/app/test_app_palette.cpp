@@ -174,8 +174,6 @@ TEST_F(PaletteTest, ClosingWritesThePreferencesAndQuitsOnce)
     QFile::remove(PalettePrefs::filePath());
     w = make();
     w->btnLeftRight->Push();
-    w->show();
-    w->hide();
     App()->MenuBar->findItem("FileQuit")->trigger();
     EXPECT_EQ(savedBytes(), QByteArray("\x00\x01", 2));
     EXPECT_EQ(exits, QList<int>{0});
