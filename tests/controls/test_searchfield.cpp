@@ -35,7 +35,7 @@ struct Search : ::testing::Test {
             menuTexts.clear();
             QAction* chosen = nullptr;
             for (QAction* a : m.actions()) {
-                const QString t = a->isSeparator() ? QStringLiteral("-") : a->text();
+                const QString t = a->isSeparator() ? QStringLiteral("-") : a->text().replace("&&", "&");
                 menuTexts << (a->isChecked() ? t + "*" : t);
                 if (!pick.isEmpty() && t == pick && !chosen)
                     chosen = a;
