@@ -10,12 +10,10 @@ namespace {
 struct Transforms {
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-    cmsHTRANSFORM fromSrgb = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
     cmsHTRANSFORM toSrgb = cmsCreateTransform(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC,
                                               cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
     ~Transforms()
     {
-        cmsDeleteTransform(fromSrgb);
         cmsDeleteTransform(toSrgb);
         cmsCloseProfile(srgb);
         cmsCloseProfile(lab);
@@ -54,15 +52,6 @@ Lab labFromXYZ(double X, double Y, double Z, bool d65)
     cmsCIELab lab;
     cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
     return {lab.L, lab.a, lab.b};
-}
-
-Lab labFromSrgb(int r, int g, int b)
-{
-    const unsigned char in[3] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
-                                 static_cast<unsigned char>(b)};
-    cmsCIELab out;
-    cmsDoTransform(transforms().fromSrgb, in, &out, 1);
-    return {out.L, out.a, out.b};
 }
 
 bool insideSrgb(double L, double a, double b)

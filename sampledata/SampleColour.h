@@ -11,8 +11,6 @@ double yFromL(double L);
 // XYZ (white Y = 1) to La*b* D50; d65 marks XYZ measured relative to D65, which is
 // adapted to D50 (Bradford) first.
 Lab labFromXYZ(double X, double Y, double Z, bool d65);
-// 8-bit sRGB to La*b* D50.
-Lab labFromSrgb(int r, int g, int b);
 // True when the La*b* colour lies inside sRGB.
 bool insideSrgb(double L, double a, double b);
 // The sRGB colour of a La*b* colour, clipped.

@@ -9,6 +9,9 @@
 
 #include "data/BinaryReader.h"
 #include "data/CollectionFile.h"
+#include "engine/ColorEngineSetup.h"
+#include "engine/CompleteColor.h"
+#include "engine/RGBSpaceConstants.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,6 +310,25 @@ std::vector<Entry> zelvoErdtoene()
     return out;
 }
 
+// Neutral, warm and cool greys from dark to light.
+std::vector<Entry> zelvoGrautoene()
+{
+    std::vector<Entry> out;
+    const struct {
+        const char* tag;
+        double hue;
+        double chroma;
+    } tints[] = {{"N", 0, 0}, {"W", 70, 4}, {"K", 250, 4}};
+    for (const auto& tint : tints)
+        for (int L = 15; L <= 95; L += 5) {
+            const double rad = tint.hue * M_PI / 180.0;
+            const double a = tint.chroma * std::cos(rad), b = tint.chroma * std::sin(rad);
+            out.push_back({QStringLiteral("Grau %1 %2#%3#Zelvo G%1%2").arg(QLatin1String(tint.tag)).arg(L).arg(lrvText(L)),
+                           double(L), a, b});
+        }
+    return out;
+}
+
 // ---- Colour systems from published data ---------------------------------------------
 
 std::vector<Entry> x11Colours()
@@ -328,8 +350,10 @@ std::vector<Entry> x11Colours()
         // The names with blanks repeat in one word ("ghost white", "GhostWhite").
         if (name.contains(u' '))
             continue;
-        const Lab lab = labFromSrgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
-        out.push_back({name + u'#' + lrvText(lab.L) + u'#', lab.L, lab.a, lab.b});
+        // The program's own conversion under its default working space (sRGB).
+        CompleteColor colour;
+        colour.SetTo(QStringLiteral("RGB"), parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), name);
+        out.push_back({name + u'#' + lrvText(colour.L()) + u'#', colour.L(), colour.a, colour.b});
     }
     return out;
 }
@@ -464,6 +488,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zelvo-sampledata <application folder> <FOGRA39 profile>\n");
         return 2;
     }
+    ColorEngineSetup::BuildCMYKSTEPS();
+    RGBSpaceConstants::BuildDefaultProfile(true);
+    ColorEngineSetup::SetCalibrationCore();
+
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Color Systems");
     if (!QDir().mkpath(folder + QStringLiteral("/Fans"))) {
         fail(QStringLiteral("cannot create %1").arg(folder));
@@ -501,6 +529,7 @@ int main(int argc, char** argv)
     writeSystem("Zelvo Muster", "Zelvo samples", "Musterkollektion", musterEntries);
     writeSystem("Zelvo Pastell", "Zelvo pastels", "Pastelltöne", zelvoPastell());
     writeSystem(QStringLiteral("Zelvo Erdtöne"), "Zelvo earth", "Erdtöne", zelvoErdtoene());
+    writeSystem(QStringLiteral("Zelvo Grautöne"), "Zelvo greys", "Grautöne", zelvoGrautoene());
     writeSystem("X11 Farben", "X11 colours", "X11 rgb.txt", x11Colours());
 
     const RefChart charts[] = {

@@ -50,6 +50,24 @@ bool readHeaderOnly(const QString& path, CollectionFile::Header& header)
     return CollectionFile::readHeader(in, header);
 }
 
+// Reads the records of a collection file, calling f(name, L, a, b) for each whole
+// record. False when the file cannot be opened; a file that ends inside its
+// header gives no records.
+template <class F>
+bool forEachRecord(const QString& path, F&& f)
+{
+    BinaryReader in = BinaryReader::fromFile(path);
+    if (!in.opened())
+        return false;
+    CollectionFile::Header header;
+    if (!CollectionFile::readHeader(in, header))
+        return true;
+    CollectionFile::Record r;
+    while (CollectionFile::readRecord(in, r))
+        f(QString::fromUtf8(r.name), r.L, r.a, r.b);
+    return true;
+}
+
 QString childPath(const QString& folder, const QString& sub, const QString& displayName,
                   const QString& extension)
 {
@@ -115,6 +133,38 @@ QString infoPicturePath(const QString& displayName, const QString& folder)
     return childPath(folder, QStringLiteral("Info"), displayName, QStringLiteral(".jpg"));
 }
 
+void ReadSystemToArray(const QString& file, std::vector<CompleteColor>& colours)
+{
+    if (file.isEmpty())
+        return;
+    colours.clear();
+    CompleteColor work;
+    forEachRecord(file, [&](const QString& name, double L, double a, double b) {
+        work.SetTo(QStringLiteral("Lab"), L, a, b, name);
+        colours.push_back(work.FireClone());
+    });
+}
+
+void ReadSystemToArray(const QString& file, std::vector<EasyColor>& colours)
+{
+    colours.clear();
+    if (file.isEmpty())
+        return;
+    forEachRecord(file, [&](const QString& name, double L, double a, double b) { colours.emplace_back(L, a, b, name); });
+}
+
+bool ReadSystemToListAndArray(const QString& file, std::vector<ColorRow>& rows, std::vector<EasyColor>& colours)
+{
+    colours.clear();
+    rows.clear();
+    if (file.isEmpty())
+        return false;
+    return forEachRecord(file, [&](const QString& name, double L, double a, double b) {
+        colours.emplace_back(L, a, b, name);
+        rows.push_back(colorRow(name, L, a, b));
+    });
+}
+
 ColorRow colorRow(const QString& name, double L, double a, double b)
 {
     ColorRow row;
@@ -160,6 +210,34 @@ void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target)
 {
     ReadCMYKConversionBook(fileName, target, AppFolders::colorSystemsFolder());
+}
+
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target, const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    target.clear();
+    forEachRecord(folder + u'/' + fileName,
+                  [&](const QString& name, double L, double a, double b) { target.emplace_back(L, a, b, name); });
+}
+
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target)
+{
+    ReadCMYKBook(fileName, target, AppFolders::colorSystemsFolder());
+}
+
+void ReadCMYKAtlasValues(const QString& folder)
+{
+    ReadCMYKConversionBook(QStringLiteral("KVT.vtq"), CMYK2LabBig, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK K.vtq"), Lab2CMYKArrayK, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK H.vtq"), Lab2CMYKArrayH, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK N.vtq"), Lab2CMYKArrayN, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK Z.vtq"), Lab2CMYKArrayZ, folder);
+}
+
+void ReadCMYKAtlasValues()
+{
+    ReadCMYKAtlasValues(AppFolders::colorSystemsFolder());
 }
 
 } // namespace CSFiles

@@ -2,7 +2,10 @@
 // The colour collections on disk: the registry of colour systems and atlases
 // found in "Color Systems", the group names, the loaders that turn a collection
 // file into colour arrays and list rows, and the CMYK books read at start-up.
+#include "engine/CMYKLookup.h"
 #include "engine/CMYKToLabColor.h"
+#include "engine/CompleteColor.h"
+#include "engine/EasyColor.h"
 
 #include <QMap>
 #include <QString>
@@ -50,6 +53,17 @@ QString infoPicturePath(const QString& displayName, const QString& folder = CSys
 using ColorRow = std::array<QString, 6>;
 ColorRow colorRow(const QString& name, double L, double a, double b);
 
+// A collection file into colours: every record a CompleteColor with all its
+// conversions. No file (empty path) leaves the array as it was; a file that
+// cannot be opened leaves it empty.
+void ReadSystemToArray(const QString& file, std::vector<CompleteColor>& colours);
+// The light form: the array is emptied first, also when no file is given.
+void ReadSystemToArray(const QString& file, std::vector<EasyColor>& colours);
+// Rows and colours together, row i and colour i the same record. When no file is
+// given or it cannot be opened, both end empty (a row never points past the
+// array). Returns true when the file was read.
+bool ReadSystemToListAndArray(const QString& file, std::vector<ColorRow>& rows, std::vector<EasyColor>& colours);
+
 // Fills rows with the display names of the registered colour systems, sorted,
 // and returns the row to select: the fourth, or the last when there are fewer,
 // or -1 when there is none. Before any scan the rows are kept as they are.
@@ -64,5 +78,20 @@ int PopulateCLFPopup(QStringList& rows);
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target,
                             const QString& folder);
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target);
+// Reads a CMYK book (colour records whose names carry the patch's CMYK) the same way.
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target, const QString& folder);
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target);
+
+// Reads "KVT.vtq" and the books K, H, N and Z of the folder (by default "Color
+// Systems" of the application folder) into the globals below.
+void ReadCMYKAtlasValues(const QString& folder);
+void ReadCMYKAtlasValues();
+
+// The books, held by the engine's CMYK look-up.
+inline std::vector<CMYKToLabColor>& CMYK2LabBig = CMYKBooks::CMYK2LabBig;
+inline std::vector<EasyColor>& Lab2CMYKArrayK = CMYKBooks::Lab2CMYKArrayK;
+inline std::vector<EasyColor>& Lab2CMYKArrayH = CMYKBooks::Lab2CMYKArrayH;
+inline std::vector<EasyColor>& Lab2CMYKArrayN = CMYKBooks::Lab2CMYKArrayN;
+inline std::vector<EasyColor>& Lab2CMYKArrayZ = CMYKBooks::Lab2CMYKArrayZ;
 
 } // namespace CSFiles

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-using NumberFormat::formatNumber;
 using NumberFormat::numberToText;
 
 CompleteColor::CompleteColor()
@@ -251,8 +250,13 @@ QString hex2(int v)
 
 } // namespace
 
+// The texts of the current values; the locale is taken once per rebuild.
 void CompleteColor::BuildColorStrings()
 {
+    const QLocale loc = NumberFormat::displayLocale();
+    const auto formatNumber = [&loc](double v, const QString& pattern) {
+        return NumberFormat::formatNumber(v, pattern, loc);
+    };
     const QString p3 = QStringLiteral("###");
     const QString p2 = QStringLiteral("###.00");
     const QString pm2 = QStringLiteral("-###.00");

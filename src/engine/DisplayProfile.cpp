@@ -46,7 +46,11 @@ bool DisplayProfile::isUsableText(const QString& text)
     for (int i = 1; i < 9; i += 2) {
         const double x = v[i];
         const double y = v[i + 1];
-        if (x < 0.0 || x > 1.0 || y < 0.0 || y > 1.0 || x + y >= 1.0)
+        if (x < 0.0 || x > 1.0 || y < 0.0 || y > 1.0)
+            return false;
+        // A spectral primary lies on x + y = 1 (700 nm: 0.7347, 0.2653); only the
+        // white needs a positive z.
+        if (i == 1 ? x + y >= 1.0 : x + y > 1.0 + 1e-12)
             return false;
     }
     if (!BradfordCAT::isUsableWhite(v[1], v[2]))

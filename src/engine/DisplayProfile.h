@@ -19,7 +19,8 @@ public:
     void SetFromString(const QString& text);
 
     // True when the text holds nine numbers that make a usable working space:
-    // gamma -1 or above 0; every x and y within 0..1 with x + y below 1; a white
+    // gamma -1 or above 0; every x and y within 0..1; x + y below 1 for the white
+    // and not above 1 for a primary (spectral red lies on x + y = 1); a white
     // with y above 0 and non-zero Bradford responses; primaries that span a
     // regular matrix, whose inverse is finite.
     static bool isUsableText(const QString& text);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -13,7 +14,10 @@ namespace {
 
 QString sampleFolder()
 {
-    return qEnvironmentVariable("ZELVO_SAMPLE_HOME") + QStringLiteral("/Color Systems");
+    QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
+    if (home.isEmpty())
+        home = QStringLiteral(ZELVO_SAMPLE_BUILD_HOME);
+    return home + QStringLiteral("/Color Systems");
 }
 
 // The measured patches of a CGATS characterization file: CMYK and La*b*.
@@ -87,11 +91,12 @@ namespace {
 TEST(SampleCollections, RegistryHoldsTheSampleSystemsAndAtlases)
 {
     CSFiles::ScanAllSystemsWithProgress(sampleFolder());
-    EXPECT_GE(CSFiles::ColorSystems.size(), 11);
+    EXPECT_GE(CSFiles::ColorSystems.size(), 12);
     for (const char* name : {"Zelvo Muster", "X11 Farben", "ColorChecker", "ColorChecker Passport", "QPcard 201",
                              "QPcard 202", "SpyderCheckr", "SpyderCheckr 24", "CMP Digital Target 4"})
         EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8(name))) << name;
     EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8("Zelvo Erdtöne")));
+    EXPECT_TRUE(CSFiles::ColorSystems.contains(QString::fromUtf8("Zelvo Grautöne")));
     EXPECT_EQ(CSFiles::RGBAtlases.keys(), QStringList{"Zelvo RGB Atlas"});
     // Books K, N and Z are listed CMYK atlases; KVT.vtq and book H are skipped by name.
     EXPECT_EQ(CSFiles::CMYKAtlases.keys(),
@@ -156,6 +161,103 @@ TEST(SampleCollections, FansIndexTheirSystems)
         EXPECT_EQ(sawGap, c.gaps);
     }
     EXPECT_FALSE(QFile::exists(CSFiles::fanFilePath("X11 Farben", sampleFolder())));
+}
+
+} // namespace
+
+#include "engine/EngineTestSupport.h"
+
+namespace {
+
+TEST(SampleCollections, EveryCollectionAndBookLoads)
+{
+    resetEngine();
+    CSFiles::ScanAllSystemsWithProgress(sampleFolder());
+    const std::pair<const char*, size_t> sizes[] = {
+        {"ColorChecker", 24},  {"ColorChecker Passport", 50}, {"QPcard 201", 30},
+        {"QPcard 202", 35},    {"SpyderCheckr", 48},          {"SpyderCheckr 24", 24},
+        {"CMP Digital Target 4", 570},
+    };
+    for (auto [name, size] : sizes) {
+        std::vector<EasyColor> colours;
+        CSFiles::ReadSystemToArray(CSFiles::ColorSystems.value(name), colours);
+        EXPECT_EQ(colours.size(), size) << name;
+    }
+    for (auto it = CSFiles::ColorSystems.cbegin(); it != CSFiles::ColorSystems.cend(); ++it) {
+        std::vector<CSFiles::ColorRow> rows;
+        std::vector<EasyColor> colours;
+        EXPECT_TRUE(CSFiles::ReadSystemToListAndArray(it.value(), rows, colours));
+        EXPECT_GE(colours.size(), 24u) << it.key().toStdString();
+        EXPECT_EQ(rows.size(), colours.size());
+    }
+    for (const CSFiles::Registry* atlases : {&CSFiles::RGBAtlases, &CSFiles::CMYKAtlases})
+        for (const QString& path : *atlases) {
+            std::vector<EasyColor> entries;
+            CSFiles::ReadSystemToArray(path, entries);
+            ASSERT_GE(entries.size(), 900u);
+            const qsizetype codeLength = entries.front().Name.size();
+            EXPECT_TRUE(codeLength == 15 || codeLength == 19 || codeLength == 21);
+        }
+    std::vector<EasyColor> atlas;
+    CSFiles::ReadSystemToArray(CSFiles::CMYKAtlases.value("Zelvo CMYK Atlas"), atlas);
+    EXPECT_GE(atlas.size(), 10000u);
+    CSFiles::ReadSystemToArray(CSFiles::RGBAtlases.value("Zelvo RGB Atlas"), atlas);
+    EXPECT_GE(atlas.size(), 10000u);
+
+    // Known values: ColorChecker's first patch, X11 white.
+    std::vector<EasyColor> checker;
+    CSFiles::ReadSystemToArray(CSFiles::ColorSystems.value("ColorChecker"), checker);
+    ASSERT_EQ(checker.size(), 24u);
+    EXPECT_EQ(checker[0].Name, "A01");
+    EXPECT_NEAR(checker[0].L, 37.99, 1e-4);
+    EXPECT_NEAR(checker[0].b, 14.06, 1e-4);
+    std::vector<CSFiles::ColorRow> rows;
+    std::vector<EasyColor> x11;
+    CSFiles::ReadSystemToListAndArray(CSFiles::ColorSystems.value("X11 Farben"), rows, x11);
+    const auto white = std::find_if(x11.begin(), x11.end(), [](const EasyColor& c) { return c.Name == "white"; });
+    ASSERT_NE(white, x11.end());
+    EXPECT_NEAR(white->L, 100, 0.05);
+    EXPECT_NEAR(white->a, 0, 0.05);
+    EXPECT_EQ(white->YString, "100,0");
+}
+
+TEST(SampleCollections, BooksGiveFogra39PaperWhiteAndFullCyan)
+{
+    resetEngine();
+    CSFiles::ReadCMYKAtlasValues(sampleFolder());
+    EXPECT_EQ(CSFiles::CMYK2LabBig.size(), 65536u);
+    ASSERT_EQ(CSFiles::Lab2CMYKArrayK.size(), 1617u);
+    EXPECT_EQ(CSFiles::Lab2CMYKArrayH.size(), 1617u);
+    EXPECT_EQ(CSFiles::Lab2CMYKArrayN.size(), 1485u);
+    EXPECT_EQ(CSFiles::Lab2CMYKArrayZ.size(), 928u);
+    EXPECT_EQ(CSFiles::Lab2CMYKArrayK.front().Name, "001001001000000000000");
+
+    // FOGRA39 paper white is L 95, a 0, b -2; full cyan L 55, a -37, b -50.
+    EasyColor paper(95, 0, -2, "paper");
+    ColorEngineSetup::Lab2CMYK(paper, false);
+    EXPECT_EQ(paper.Cyan + paper.Magenta + paper.Yellow + paper.Black, 0);
+    EXPECT_EQ(paper.deltaL, 95.0);
+    EasyColor cyan(55, -37, -50, "cyan");
+    ColorEngineSetup::Lab2CMYK(cyan, false);
+    EXPECT_EQ(cyan.Cyan, 100);
+    EXPECT_EQ(cyan.Magenta + cyan.Yellow + cyan.Black, 0);
+
+    CompleteColor typed;
+    typed.CMYKSetTo(100, 0, 0, 0);
+    EXPECT_NEAR(typed.L(), 55, 1.5);
+    EXPECT_NEAR(typed.a, -37, 1.5);
+    EXPECT_NEAR(typed.b, -50, 1.5);
+    typed.CMYKSetTo(0, 0, 0, 0);
+    EXPECT_NEAR(typed.L(), 95, 0.5);
+
+    // Newsprint and uncoated paper are duller than coated paper.
+    EasyColor blue(30, 20, -60, "blue");
+    ColorEngineSetup::Lab2CMYK_Z(blue);
+    EXPECT_GT(blue.Cyan, 50);
+    for (auto* b : {&CSFiles::Lab2CMYKArrayK, &CSFiles::Lab2CMYKArrayH, &CSFiles::Lab2CMYKArrayN,
+                    &CSFiles::Lab2CMYKArrayZ})
+        b->clear();
+    CSFiles::CMYK2LabBig.clear();
 }
 
 } // namespace

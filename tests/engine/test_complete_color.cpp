@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,6 +153,49 @@ TEST_F(CompleteColorTest, RGBToLabMatchesLittleCMSChain)
     }
 }
 
+TEST_F(CompleteColorTest, LabToRGBMatchesLittleCMSChainUnderSeveralSpaces)
+{
+    // La*b* -> XYZ (D50) -> Bradford to the display white by Little CMS, then the
+    // working-space matrix and the transfer curve.
+    struct Space {
+        const char* profile;
+        double gamma, xw, yw;
+    };
+    const Space spaces[] = {{"-1;0.3138;0.331;0.64;0.33;0.3;0.6;0.15;0.06;10", -1, 0.3138, 0.331},
+                            {"2.2;0.3127;0.329;0.64;0.33;0.21;0.71;0.15;0.06;10", 2.2, 0.3127, 0.329},
+                            {"1.8;0.2848;0.2932;0.625;0.34;0.28;0.595;0.155;0.07;10", 1.8, 0.2848, 0.2932}};
+    const double labs[][3] = {{50, 20, -30}, {80, -20, 30}, {30, 10, 10}, {65, 0, -15}, {90, 3, 60}, {20, -5, -20}};
+    const cmsCIEXYZ d50{0.3477 / 0.3595, 1.0, (1 - 0.3477 - 0.3595) / 0.3595};
+    int compared = 0;
+    for (const Space& sp : spaces) {
+        useWorkingSpace(sp.profile);
+        const Matrix3x3& m = ColorEngineSetup::xyz2rgb_3x3;
+        const cmsCIEXYZ display{sp.xw / sp.yw, 1.0, (1 - sp.xw - sp.yw) / sp.yw};
+        for (const auto& l : labs) {
+            const cmsCIELab lab{l[0], l[1], l[2]};
+            cmsCIEXYZ xyz, ad;
+            cmsLab2XYZ(&d50, &xyz, &lab);
+            ASSERT_TRUE(cmsAdaptToIlluminant(&ad, &d50, &display, &xyz));
+            const double lin[3] = {m.a11 * ad.X + m.a12 * ad.Y + m.a13 * ad.Z, m.a21 * ad.X + m.a22 * ad.Y + m.a23 * ad.Z,
+                                   m.a31 * ad.X + m.a32 * ad.Y + m.a33 * ad.Z};
+            CompleteColor c;
+            c.SetTo("Lab", l[0], l[1], l[2], "");
+            const double got[3] = {c.Red, c.Green, c.Blue};
+            for (int i = 0; i < 3; ++i) {
+                const double v = std::clamp(lin[i], 0.0, 1.0);
+                const double enc = sp.gamma < 0 ? (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055)
+                                                : std::pow(v, 1 / sp.gamma);
+                const double want = 255 * enc;
+                if (std::fabs(want - std::floor(want) - 0.5) < 0.01)
+                    continue; // too close to a half to call
+                EXPECT_EQ(got[i], std::round(want)) << sp.profile << " L " << l[0] << " channel " << i;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 45);
+}
+
 TEST_F(CompleteColorTest, HueTableAndHLC)
 {
     struct Case {
@@ -238,6 +282,20 @@ TEST_F(CompleteColorTest, NegativeChannelUnderPowerCurveGivesNoNaN)
     EXPECT_EQ(c.a, zero.a);
     EXPECT_EQ(c.GetRGBColor(), ColorValues::make(0, 100, 100));
     EXPECT_FALSE(c.LabString.contains("nan", Qt::CaseInsensitive));
+}
+
+TEST_F(CompleteColorTest, NaNValuesBecomeZeroChannels)
+{
+    CompleteColor c;
+    c.SetTo("RGB", NAN, 300, -4, "");
+    EXPECT_EQ(c.GetRGBColor(), ColorValues::make(0, 255, 0));
+    EXPECT_EQ(c.meRGB, c.GetRGBColor());
+    c.SetTo("Lab", NAN, 0, 0, "");
+    EXPECT_EQ(c.GetRGBColor(), ColorValues::make(0, 0, 0));
+    EXPECT_EQ(EasyColor(NAN, NAN, 0, "").RGBColor(), ColorValues::make(0, 0, 0));
+    EXPECT_EQ(ColorValues::channel(254.5), 255);
+    EXPECT_EQ(ColorValues::channel(-0.4), 0);
+    EXPECT_EQ(ColorValues::channel(1e300), 255);
 }
 
 TEST_F(CompleteColorTest, NameFieldsKindAndStaleMark)

@@ -181,7 +181,8 @@ TEST_F(StoredProfileTest, UnusableFilesGiveTheDefaultProfile)
         "-2;0.3138;0.331;0.64;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4", // gamma neither -1 nor above 0
         "-1;0.3138;0;0.64;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4",     // white y = 0
         "-1;0.3138;0.331;1.2;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4",  // x above 1
-        "-1;0.3138;0.331;0.64;0.36;0.3;0.6;0.15;0.06;10\x05-1;2;4", // x + y = 1
+        "-1;0.3138;0.331;0.64;0.37;0.3;0.6;0.15;0.06;10\x05-1;2;4", // primary x + y above 1
+        "-1;0.5;0.5;0.64;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4",     // white x + y = 1
         "-1;0.3138;0.331;0.1;0.1;0.2;0.2;0.3;0.3;10\x05-1;2;4",     // primaries on one line
         "-1;0.47;0.465;0.64;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4",     // white on the red-green edge
         "\n-1;0.3138;0.331;0.64;0.33;0.3;0.6;0.15;0.06;10\x05-1;2;4", // line end first
@@ -279,6 +280,58 @@ TEST(ColorEngineSetupCalibration, SRGBWhiteGivesTheStandardMatrixAndInverse)
                     s += a[size_t(i * 3 + k)] * b[size_t(k * 3 + j)];
                 EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-6) << p << " " << i << j;
             }
+    }
+}
+
+TEST(ColorEngineSetupCalibration, OtherPrimariesAgainstPublishedAndTextbookMatrices)
+{
+    resetEngine();
+    // Adobe RGB (1998) with D65, as published for the white 0.95047, 1, 1.08883.
+    useWorkingSpace("2.2;0.3127;0.329;0.64;0.33;0.21;0.71;0.15;0.06;10");
+    expectRows(ColorEngineSetup::rgb2xyz_3x3,
+               {0.5767309, 0.1855540, 0.1881852, 0.2973769, 0.6273491, 0.0752741, 0.0270343, 0.0706872, 0.9911085},
+               3e-4); // that white's z differs by 2.3e-4
+    // The "CIE RGB" primaries: red on the spectrum locus, x + y = 1.
+    RGBSpaceConstants::crtProfile = "2.2;0.3333;0.3333;0.7347;0.2653;0.2738;0.7174;0.1666;0.0089;10";
+    EXPECT_TRUE(ColorEngineSetup::SetCalibrationCore());
+    RGBSpaceConstants::crtProfile = "2.2;0.3333;0.3333;0.7347;0.2654;0.2738;0.7174;0.1666;0.0089;10";
+    EXPECT_FALSE(ColorEngineSetup::SetCalibrationCore());
+    // Textbook derivation in plain double precision: columns = primaries (x, y, z)
+    // scaled by S = P^-1 W.
+    const double profiles[][8] = {{0.3127, 0.329, 0.64, 0.33, 0.21, 0.71, 0.15, 0.06},
+                                  {0.2848, 0.2932, 0.7347, 0.2653, 0.2738, 0.7174, 0.1666, 0.0089},
+                                  {0.3457, 0.3585, 0.625, 0.34, 0.28, 0.595, 0.155, 0.07}};
+    for (const auto& v : profiles) {
+        useWorkingSpace(QStringLiteral("1.8;%1;%2;%3;%4;%5;%6;%7;%8")
+                            .arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]).arg(v[4]).arg(v[5]).arg(v[6]).arg(v[7]));
+        double P[3][3];
+        for (int c = 0; c < 3; ++c) {
+            const double x = v[2 + 2 * c], y = v[3 + 2 * c];
+            P[0][c] = x;
+            P[1][c] = y;
+            P[2][c] = 1 - x - y;
+        }
+        const double W[3] = {v[0] / v[1], 1.0, (1 - v[0] - v[1]) / v[1]};
+        const double det = P[0][0] * (P[1][1] * P[2][2] - P[1][2] * P[2][1])
+            - P[0][1] * (P[1][0] * P[2][2] - P[1][2] * P[2][0]) + P[0][2] * (P[1][0] * P[2][1] - P[1][1] * P[2][0]);
+        // Cramer's rule for S.
+        double S[3];
+        for (int c = 0; c < 3; ++c) {
+            double Q[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k)
+                    Q[r][k] = k == c ? W[r] : P[r][k];
+            S[c] = (Q[0][0] * (Q[1][1] * Q[2][2] - Q[1][2] * Q[2][1]) - Q[0][1] * (Q[1][0] * Q[2][2] - Q[1][2] * Q[2][0])
+                    + Q[0][2] * (Q[1][0] * Q[2][1] - Q[1][1] * Q[2][0]))
+                / det;
+        }
+        Rows want;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                want[size_t(r * 3 + c)] = P[r][c] * S[c];
+        expectRows(ColorEngineSetup::rgb2xyz_3x3, want, 1e-6); // single-precision scale factors
+        EXPECT_EQ(ColorEngineSetup::gk_gamma, 1.8);
+        EXPECT_EQ(ColorEngineSetup::x_White, v[0]);
     }
 }
 
@@ -410,4 +463,12 @@ TEST(BradfordCATAdaptation, UsableWhites)
     EXPECT_FALSE(BradfordCAT::isUsableWhite(0.3138, 0.0));
     EXPECT_FALSE(BradfordCAT::isUsableWhite(0.3, -0.1));
     EXPECT_FALSE(BradfordCAT::isUsableWhite(NAN, 0.3));
+    // A white whose first Bradford response is zero: 1.0565 x + 0.4278 y = 0.1614.
+    const double y = 0.3, x = (0.1614 - 0.4278 * y) / 1.0565;
+    EXPECT_FALSE(BradfordCAT::isUsableWhite(x, y));
+    EXPECT_TRUE(BradfordCAT::isUsableWhite(x + 0.01, y));
+    RGBSpaceConstants::crtProfile = QStringLiteral("-1;%1;0.3;0.64;0.33;0.3;0.6;0.15;0.06;10").arg(x, 0, 'g', 17);
+    EXPECT_FALSE(ColorEngineSetup::SetCalibrationCore());
+    EXPECT_EQ(ColorEngineSetup::x_White, 0.3138);
+    resetEngine();
 }

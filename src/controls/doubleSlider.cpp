@@ -1,0 +1,269 @@
+#include "controls/doubleSlider.h"
+
+#include "controls/doubleSliderDrawing.h"
+#include "data/ObjectExtends.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+using ObjectExtends::rgb;
+
+namespace {
+// The distance from a knob's pointing edge to the centre of its triangle.
+constexpr double kKnobCentre = 11.0 / 3.0;
+} // namespace
+
+doubleSlider::doubleSlider(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void doubleSlider::open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    Event_Open();
+}
+
+void doubleSlider::showEvent(QShowEvent* e)
+{
+    open();
+    QWidget::showEvent(e);
+}
+
+void doubleSlider::Event_Open()
+{
+    resize(width(), 22);
+    h = 22;
+    w = width();
+    dX = 11;
+    dW = w - 22;
+    pSld = SliderDrawing::newFace(w, 22);
+    pSldMask = SliderDrawing::newMask(w, 22);
+    pKnb = SliderDrawing::newFace(w, 22);
+    pKnbMask = SliderDrawing::newMask(w, 22);
+    knobTop = 0;
+    leftX = 12;
+    rightX = w - 12;
+    middleX = w / 2;
+    ActiveKnob = -1;
+    {
+        Graphics g(pSld);
+        Graphics mg(pSldMask);
+        DrawSlider(g, mg);
+    }
+    wLC = LCType == 0 ? 100 : 135;
+    const int top = static_cast<int>(wLC);
+    SetValuesSoft(0, top / 2, top);
+    emit SoftChanged(vMin, vMid, vMax);
+    Update();
+}
+
+int doubleSlider::pixelOf(int v) const
+{
+    if (wLC <= 0)
+        return 12;
+    const long long product = static_cast<long long>(v) * dW;
+    return 12 + static_cast<int>(static_cast<double>(product) / wLC);
+}
+
+int doubleSlider::lowerValueOf(int x) const
+{
+    if (dW <= 0)
+        return 0; // a track too short: the start of the scale
+    return static_cast<int>(((x - 11) * wLC) / dW);
+}
+
+int doubleSlider::upperValueOf(int x) const
+{
+    if (dW - 1 <= 0)
+        return 0;
+    return static_cast<int>(((x - 11) * wLC) / (dW - 1));
+}
+
+bool doubleSlider::Event_MouseDown(int x, int /*y*/)
+{
+    const int pivot = middleX;
+    if (x < pivot) {
+        leftX = std::max(12, std::min(static_cast<int>(x + kKnobCentre), middleX));
+        ActiveKnob = 0;
+    } else if (x > pivot) {
+        rightX = std::min(w - 12, std::max(static_cast<int>(x - kKnobCentre), middleX));
+        ActiveKnob = 1;
+    } else {
+        ActiveKnob = -1;
+    }
+    Update();
+    return true;
+}
+
+void doubleSlider::Event_MouseDrag(int x, int /*y*/)
+{
+    if (ActiveKnob == 0) {
+        const int nx = static_cast<int>(x + kKnobCentre);
+        leftX = nx >= middleX ? middleX : std::max(12, nx);
+    } else if (ActiveKnob == 1) {
+        const int nx = static_cast<int>(x - kKnobCentre);
+        rightX = nx <= middleX ? middleX : std::min(w - 12, nx);
+    } else {
+        return;
+    }
+    const bool changed = GetValues();
+    emit SoftChanged(vMin, vMid, vMax);
+    if (changed)
+        Update();
+}
+
+void doubleSlider::Event_MouseUp(int, int)
+{
+    SetValuesSoft(vMin, vMid, vMax);
+    emit ValuesChanged(vMid, vMax);
+    ActiveKnob = -1;
+}
+
+bool doubleSlider::GetValues()
+{
+    // Only the knob this press moves is read back from its pixel: the other
+    // limit keeps its value, which its pixel may not give back exactly.
+    int c = vMin, f = vMax;
+    if (ActiveKnob == 0)
+        c = lowerValueOf(leftX);
+    else if (ActiveKnob == 1)
+        f = upperValueOf(rightX);
+    const bool changed = c != vMin || f != vMax;
+    vMin = c;
+    vMax = f;
+    return changed;
+}
+
+void doubleSlider::placeAll(int min, int mid, int max)
+{
+    leftX = pixelOf(min);
+    middleX = pixelOf(mid);
+    rightX = pixelOf(max);
+    if (leftX > middleX)
+        leftX = middleX;
+    if (leftX < 12)
+        leftX = 12;
+    if (rightX < middleX)
+        rightX = middleX;
+    if (rightX > w - 12)
+        rightX = w - 12;
+    vMin = min;
+    vMax = max;
+    vMid = mid;
+}
+
+void doubleSlider::SetValues(int min, int mid, int max)
+{
+    placeAll(min, mid, max);
+    emit SoftChanged(min, mid, max);
+    Update();
+}
+
+void doubleSlider::SetValuesSoft(int min, int mid, int max)
+{
+    if (ActiveKnob == -1) {
+        placeAll(min, mid, max);
+    } else if (ActiveKnob == 0) {
+        leftX = std::max(std::min(pixelOf(min), middleX), 12);
+        vMin = min;
+    } else {
+        rightX = std::min(std::max(pixelOf(max), middleX), w - 12);
+        vMax = max;
+    }
+    Update();
+}
+
+void doubleSlider::Update()
+{
+    if (!opened_)
+        return;
+    if (pKnb.isNull()) {
+        pKnb = SliderDrawing::newFace(w, 22);
+        pKnbMask = SliderDrawing::newMask(w, 22);
+    }
+    DrawKnobs();
+    shown_ = QImage(w > 0 ? w : 1, 22, QImage::Format_ARGB32_Premultiplied);
+    shown_.fill(Qt::transparent);
+    {
+        QPainter p(&shown_);
+        p.drawImage(0, 0, SliderDrawing::masked(pSld, pSldMask));
+        p.drawImage(0, 0, SliderDrawing::masked(pKnb, pKnbMask));
+    }
+    update();
+}
+
+void doubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
+{
+    SliderDrawing::plainGroove(g, maskG, dX, dW, h);
+}
+
+void doubleSlider::DrawSliderMask(Graphics& maskG)
+{
+    ObjectExtends::FillRectangle(maskG, 0, 0, maskG.Width(), maskG.Height(), rgb(0xFFFFFF));
+    ObjectExtends::FillRoundRectangle(maskG, dX, h / 2 - 3, dW, 6, 5, 5, rgb(0x000000));
+}
+
+void doubleSlider::DrawKnobs()
+{
+    pKnb = SliderDrawing::newFace(w, 22);
+    pKnbMask = SliderDrawing::newMask(w, 22);
+    Graphics g(pKnb);
+    FillKnobs(g);
+    Graphics mg(pKnbMask);
+    UpdateKnobs(mg);
+}
+
+void doubleSlider::FillKnobs(Graphics& g)
+{
+    SliderDrawing::fillKnobRows(g, knobColor, 240);
+    ObjectExtends::FillElipse(g, middleX - 2, 15, 5, 5, rgb(0xE5E5E5));
+    ObjectExtends::DrawElipse(g, middleX - 3, 14, 7, 7, rgb(0x7F7F7F), 1, 1);
+    ObjectExtends::DrawRule(g, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0xE5E5E5), 1, 1);
+}
+
+void doubleSlider::UpdateKnobs(Graphics& maskG)
+{
+    ObjectExtends::FillRectangle(maskG, 0, 0, w, h, rgb(0xFFFFFF));
+    SliderDrawing::knobTriangles(maskG, leftX, rightX, knobTop);
+    ObjectExtends::FillElipse(maskG, middleX - 3, 14, 7, 7, rgb(0x000000));
+    ObjectExtends::DrawRule(maskG, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0x000000), 1, 1);
+}
+
+void doubleSlider::paintEvent(QPaintEvent*)
+{
+    if (shown_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, shown_);
+}
+
+void doubleSlider::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    pressed_ = Event_MouseDown(p.x(), p.y());
+}
+
+void doubleSlider::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!pressed_)
+        return;
+    const QPoint p = e->position().toPoint();
+    Event_MouseDrag(p.x(), p.y());
+}
+
+void doubleSlider::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    const QPoint p = e->position().toPoint();
+    Event_MouseUp(p.x(), p.y());
+}

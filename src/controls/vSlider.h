@@ -1,0 +1,78 @@
+#pragma once
+// Vertical slider for a whole number between Min (top) and Max (bottom) on a
+// grid of PageStep counted from Min: an 11 by 11 knob on a narrow bevelled
+// track. The knob follows the pointer while the button is held.
+#include "data/Graphics.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class vSlider : public QWidget {
+    Q_OBJECT
+public:
+    explicit vSlider(QWidget* parent = nullptr);
+
+    int Min = 0;
+    int Max = 0;
+    int PageStep = 0; // 0 or less: no grid
+    QColor KnobColor = QColor(0, 0, 0);
+
+    // Opens the slider (also done by its first show): makes its picture, sets
+    // the value to Min and draws, raising ValueChanged(Min).
+    void open();
+    bool isOpen() const { return opened_; }
+
+    int Value() const { return mValue; }
+    // Ignored outside Min..Max; otherwise snaps to the grid (held at Max),
+    // stores, raises ValueChanged and redraws.
+    void setValue(int n);
+
+    const QImage& picture() const { return pPic; }
+    int knobTop() const { return knobY(); }
+
+    virtual void Event_MouseUp(int x, int y);
+    virtual void Event_MouseEnter();
+    virtual void Event_MouseDrag(int x, int y);
+    virtual bool Event_MouseDown(int x, int y);
+    virtual void Event_Open();
+
+signals:
+    void ValueChanged(int value);
+    void Working();
+    void Idle();
+
+protected:
+    virtual void DrawSlider(Graphics& g);
+    virtual void Update(int n);
+    virtual void MaskSlider(Graphics& g);
+    virtual void DrawKnob(Graphics& g);
+    virtual void MaskKnob(Graphics& g);
+    virtual bool KnobSpotted(int x, int y) const;
+    virtual int GetValue(int y) const;
+
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+
+    QImage pPic;
+    int w = 0;
+    int h = 0;
+    int mValue = 0;
+    int kMid = 0;
+    std::array<int, 4> hotSpot{};
+
+private:
+    int snap(int v) const;
+    int knobX() const;
+    int knobY() const;
+    int trackX() const;
+    void redraw();
+
+    bool opened_ = false;
+    bool pressed_ = false;
+};
