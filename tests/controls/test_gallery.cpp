@@ -25,6 +25,9 @@
 #include <memory>
 #include <vector>
 
+// Further controls, from the other control test files.
+std::vector<std::pair<QString, std::function<QWidget*()>>> sliderGalleryControls();
+
 namespace {
 
 struct GalleryEntry {
@@ -194,6 +197,8 @@ std::vector<GalleryEntry> galleryControls()
                         b->setValue(0.6);
                         return b;
                     }});
+    for (auto& [label, make] : sliderGalleryControls())
+        list.push_back({label, make});
     return list;
 }
 
