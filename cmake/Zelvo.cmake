@@ -28,6 +28,11 @@ function(zelvo_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  # gtest_discover_tests hands only the first variable of the ENVIRONMENT list
+  # below to the tests; the test folders are also set from inside the test.
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/test_environment.cpp)
+  target_compile_definitions(${target} PRIVATE ZELVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                               ZELVO_SAMPLE_HOME_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}"

@@ -1,6 +1,9 @@
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -53,20 +56,31 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
     // Round half away from zero at the wanted number of decimals.
     const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(std::fabs(value) * scale) / scale;
-    // Guard against representation noise such as 0.125 stored as 0.12499999.
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    QString digits = QString::fromLatin1(buf);
-    if (rounded == 0.0)
+    const double scaled = std::round(std::fabs(value) * scale);
+    if (scaled == 0.0)
         value = 0.0;
 
-    QString intPart = digits;
+    QString intPart;
     QString fracPart;
-    const qsizetype p = digits.indexOf(u'.');
-    if (p >= 0) {
-        intPart = digits.left(p);
-        fracPart = digits.mid(p + 1);
+    if (decimals <= 15 && scaled < 1e15) {
+        // Exact in whole numbers: the digits of round(|v| * 10^decimals).
+        const qint64 n = qint64(scaled);
+        qint64 unit = 1;
+        for (int i = 0; i < decimals; ++i)
+            unit *= 10;
+        intPart = QString::number(n / unit);
+        if (decimals > 0)
+            fracPart = QString::number(n % unit).rightJustified(decimals, u'0');
+    } else {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, scaled / scale);
+        const QString digits = QString::fromLatin1(buf);
+        intPart = digits;
+        const qsizetype p = digits.indexOf(u'.');
+        if (p >= 0) {
+            intPart = digits.left(p);
+            fracPart = digits.mid(p + 1);
+        }
     }
     while (fracPart.size() > fixedDecimals && fracPart.endsWith(u'0'))
         fracPart.chop(1);
@@ -90,16 +104,19 @@ QString numberToText(double value)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
-    // Shortest text that reads back to the same double.
-    for (int prec = 1; prec <= 17; ++prec) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", prec, value);
-        if (std::strtod(buf, nullptr) == value)
-            return QString::fromLatin1(buf);
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return QString::fromLatin1(buf);
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
+    // Shortest text that reads back to the same double; plain decimal digits
+    // (0.3138, not 3.138e-01) unless the value is very large or very small.
+    char buf[128];
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific);
+    *res.ptr = '\0';
+    const char* e = std::strchr(buf, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    const std::chars_format form
+        = exponent >= -7 && exponent < 17 ? std::chars_format::fixed : std::chars_format::general;
+    res = std::to_chars(buf, buf + sizeof buf - 1, value, form);
+    return QString::fromLatin1(buf, res.ptr - buf);
 }
 
 double textToNumber(const QString& text)

@@ -11,6 +11,14 @@
 #include "controls/cvRoundRectangle.h"
 #include "controls/roundButton.h"
 #include "controls/yellowBar.h"
+#include "controls/BlackCheck.h"
+#include "controls/DoubleEditField.h"
+#include "controls/RegisteredListBox.h"
+#include "controls/SearchField.h"
+#include "controls/VerticalScrollBar.h"
+#include "controls/groupSelector.h"
+#include "controls/wndSystemInfo.h"
+#include "data/CSFiles.h"
 #include "data/Graphics.h"
 
 #include "control_events.h"
@@ -196,6 +204,85 @@ std::vector<GalleryEntry> galleryControls()
                         b->open();
                         b->setValue(0.6);
                         return b;
+                    }});
+    // Lists and entry controls.
+    list.push_back({QStringLiteral("DoubleEditField"), [] {
+                        auto* f = new DoubleEditField;
+                        f->resize(60, 20);
+                        f->ResetTo(1, -127, 127);
+                        f->setText(QStringLiteral("-12,50"));
+                        return f;
+                    }});
+    list.push_back({QStringLiteral("RegisteredListBox + VerticalScroll"), [] {
+                        auto* w = new QWidget;
+                        w->resize(236, 84);
+                        auto* lst = new RegisteredListBox(w);
+                        lst->setGeometry(0, 0, 220, 84);
+                        std::vector<CSFiles::ColorRow> rows;
+                        for (const char* n : {"Sandgelb", "Moosgrün", "Ockerbraun", "Rubinrot", "Taubenblau", "Schiefergrau"})
+                            rows.push_back({QString::fromUtf8(n), "50", "0", "0", "", ""});
+                        lst->setRows(rows);
+                        lst->setListIndex(1);
+                        auto* bar = new VerticalScroll(w);
+                        bar->setGeometry(220, 0, 16, 84);
+                        bar->PageStep = 4;
+                        bar->setMaximum(40);
+                        bar->setValue(12);
+                        return w;
+                    }});
+    list.push_back({QStringLiteral("VerticalScroll pressed"), [] {
+                        auto* bar = new VerticalScroll;
+                        bar->resize(16, 160);
+                        bar->PageStep = 9;
+                        bar->setMaximum(100);
+                        bar->setValue(70);
+                        ctltest::press(bar, QPoint(8, 160 - 9));
+                        bar->tmrScroll->stop();
+                        return bar;
+                    }});
+    list.push_back({QStringLiteral("SearchField"), [] {
+                        auto* s = new SearchField;
+                        s->resize(220, 20);
+                        s->show();
+                        s->efSearch->setText(QStringLiteral("Rot"));
+                        s->tmrAction->stop();
+                        ctltest::hover(s, QPoint(210, 10));
+                        return s;
+                    }});
+    list.push_back({QStringLiteral("groupSelector"), [] {
+                        const CSFiles::Registry systems = CSFiles::ColorSystems;
+                        const QStringList groups = CSFiles::GroupNames;
+                        CSFiles::GroupNames = {QStringLiteral("Farbsystem"), QStringLiteral("CMYK Atlanten")};
+                        CSFiles::ColorSystems.clear();
+                        CSFiles::ColorSystems.insert(QStringLiteral("Zelvo Muster"), QString());
+                        auto* g = new groupSelector;
+                        g->resize(307, 22);
+                        g->open();
+                        CSFiles::ColorSystems = systems;
+                        CSFiles::GroupNames = groups;
+                        return g;
+                    }});
+    list.push_back({QStringLiteral("BlackCheck"), [] {
+                        auto* c = new BlackCheck;
+                        c->resize(212, 20);
+                        c->setCaption(QStringLiteral("Schwarzerzeugung"));
+                        c->setValue(true);
+                        return c;
+                    }});
+    list.push_back({QStringLiteral("disabled"), [] {
+                        auto* c = new BlackCheck;
+                        c->resize(150, 20);
+                        c->setCaption(QStringLiteral("Farbsystem"));
+                        c->setValue(true);
+                        c->Enable(false);
+                        return c;
+                    }});
+    list.push_back({QStringLiteral("wndSystemInfo"), [] {
+                        auto* w = new class wndSystemInfo;
+                        w->setAttribute(Qt::WA_DeleteOnClose, false);
+                        w->Init(QStringLiteral("[German]\rEine Sammlung erdiger Farbtöne.\r[English]\rEarthy tones."),
+                                AppPictures::get(QStringLiteral("infotextede")), QStringLiteral("Zelvo Erdtöne"));
+                        return w;
                     }});
     for (auto& [label, make] : sliderGalleryControls())
         list.push_back({label, make});

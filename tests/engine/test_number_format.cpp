@@ -47,6 +47,16 @@ TEST(NumberFormat, DataTextRoundTripsAndReadsLeniently)
         EXPECT_FALSE(t.contains(u',')) << t.toStdString();
     }
     EXPECT_EQ(NumberFormat::numberToText(255.0), QStringLiteral("255"));
+    // Whole and small numbers keep plain decimal digits.
+    EXPECT_EQ(NumberFormat::numberToText(100.0), QStringLiteral("100"));
+    EXPECT_EQ(NumberFormat::numberToText(-300.0), QStringLiteral("-300"));
+    EXPECT_EQ(NumberFormat::numberToText(1e-5), QStringLiteral("0.00001"));
+    EXPECT_EQ(NumberFormat::numberToText(0.3138), QStringLiteral("0.3138"));
+    EXPECT_EQ(NumberFormat::numberToText(1e20), QStringLiteral("1e+20"));
+    EXPECT_EQ(NumberFormat::numberToText(1e-9), QStringLiteral("1e-09"));
+    EXPECT_EQ(NumberFormat::numberToText(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(NumberFormat::numberToText(-12.5), QStringLiteral("-12.5"));
+    EXPECT_EQ(NumberFormat::numberToText(123456.789), QStringLiteral("123456.789"));
     EXPECT_EQ(NumberFormat::numberToText(0.5), QStringLiteral("0.5"));
 
     const struct {

@@ -1,0 +1,335 @@
+#include "app/App.h"
+
+#include "app/FileTypes.h"
+#include "app/MakerWeb.h"
+#include "app/ToolRegistry.h"
+#include "app/wndAbout.h"
+#include "app/wndInit.h"
+#include "app/wndTools.h"
+#include "app/mnuTools.h"
+#include "controls/AppRelated.h"
+#include "controls/Platform.h"
+#include "data/CSFiles.h"
+#include "data/FileTypeTable.h"
+#include "data/Globals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+#ifndef ZELVO_VERSION
+#define ZELVO_VERSION "1.0.0"
+#endif
+
+App::App()
+{
+    setObjectName(QStringLiteral("App"));
+    exitHandler_ = [](int code) { QCoreApplication::exit(code); };
+
+    calibrationShortcut_ = new QAction(this);
+    calibrationShortcut_->setObjectName(QStringLiteral("ToolsCalibrationShortcut"));
+    calibrationShortcut_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Comma));
+    calibrationShortcut_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(calibrationShortcut_, &QAction::triggered, this, [this] { ToolsCalibration_Action(); });
+
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+App::~App() = default;
+
+QString App::LongVersion()
+{
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QStringLiteral(ZELVO_VERSION) : v;
+}
+
+std::vector<App::Step> App::openSteps()
+{
+    // The steps of the start-up, in their order. The engine's, the
+    // collections', the reports' and the fan's steps join here as those parts
+    // come in; nothing stands in for them.
+    std::vector<Step> steps;
+    steps.push_back({QStringLiteral("macEOL"), [] { Globals::macEOL = QString(QChar(13)); }});
+    steps.push_back({QStringLiteral("ReadGroups"), [] { CSFiles::ReadGroups(); }});
+    steps.push_back({QStringLiteral("wndTools"), [] {
+                         wndTools()->show();
+                         wndTools()->hide();
+                     }});
+    steps.push_back({QStringLiteral("ToolsRangeSelector"), [] {
+                         if (QAction* a = ToolsRangeSelector())
+                             a->setEnabled(true);
+                     }});
+    steps.push_back({QStringLiteral("sharedMenus"), [] {
+                         const QList<QMenuBar*> bars = ToolRegistry::sharedMenuBars();
+                         for (QMenuBar* bar : bars) {
+                             bar->addMenu(ToolsMenu());
+                             bar->addMenu(HelpMenu());
+                         }
+                     }});
+    steps.push_back({QStringLiteral("wndInit"), [] { wndInit()->show(); }});
+    return steps;
+}
+
+QStringList App::openStepNames() const
+{
+    QStringList names;
+    for (const Step& s : const_cast<App*>(this)->openSteps())
+        names << s.name;
+    return names;
+}
+
+void App::Event_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    for (const Step& step : openSteps()) {
+        if (stepObserver_)
+            stepObserver_(step.name);
+        step.run();
+    }
+}
+
+void App::Event_EnableMenuItems()
+{
+    for (QAction* a : {ToolsNext(), ToolsRangeSelector(), ToolsCalibration(), HelpGeneral(), HelpNewsUpdates()})
+        if (a)
+            a->setEnabled(true);
+    if (QMenu* help = HelpMenu())
+        help->setEnabled(true);
+
+    const Qt::KeyboardModifiers mods = Platform::keyboardModifiers();
+    const bool shift = mods.testFlag(Qt::ShiftModifier);
+    const bool option = mods.testFlag(Qt::AltModifier);
+    const bool command = mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::MetaModifier);
+    setCalibrationVisible(shift && option && command);
+    if (QAction* a = ToolsCalibration())
+        a->setEnabled(true);
+}
+
+void App::setCalibrationVisible(bool visible)
+{
+    if (QAction* item = ToolsCalibration())
+        item->setVisible(visible);
+    // One of the two carries the shortcut at any time, never both.
+    calibrationShortcut_->setEnabled(!visible);
+}
+
+bool App::FileQuit_Action()
+{
+    Quit(0);
+    return false;
+}
+
+bool App::ToolsAbout_Action()
+{
+    class wndAbout* about = wndAbout();
+    about->show();
+    about->raise();
+    about->activateWindow();
+    return false;
+}
+
+bool App::ToolsColval_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::ColorValues);
+    return false;
+}
+
+bool App::ToolsHarmonie_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::Harmonies);
+    return false;
+}
+
+bool App::ToolsMood_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::Mood);
+    return false;
+}
+
+bool App::ToolsNext_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::Next);
+    return false;
+}
+
+bool App::ToolsPipette_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::Pipette);
+    return false;
+}
+
+bool App::ToolsCalibration_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::RGBSetup);
+    return false;
+}
+
+bool App::ToolsRangeSelector_Action()
+{
+    ToolRegistry::open(ToolRegistry::Tool::ColorRange);
+    return false;
+}
+
+bool App::HelpGeneral_Action()
+{
+    AppRelated::ShowHelp(QStringLiteral("index.htm"));
+    return false;
+}
+
+bool App::HelpNewsUpdates_Action()
+{
+    Platform::openUrl(QUrl(MakerWeb::newsAndUpdates()));
+    return false;
+}
+
+void App::AddMenuHandlers()
+{
+    if (handlersBound_ || !MenuBar)
+        return;
+    handlersBound_ = true;
+    const std::pair<const char*, bool (App::*)()> bindings[] = {
+        {"FileQuit", &App::FileQuit_Action},
+        {"ToolsAbout", &App::ToolsAbout_Action},
+        {"ToolsColval", &App::ToolsColval_Action},
+        {"ToolsHarmonie", &App::ToolsHarmonie_Action},
+        {"ToolsMood", &App::ToolsMood_Action},
+        {"ToolsNext", &App::ToolsNext_Action},
+        {"ToolsPipette", &App::ToolsPipette_Action},
+        {"ToolsCalibration", &App::ToolsCalibration_Action},
+        {"ToolsRangeSelector", &App::ToolsRangeSelector_Action},
+        {"HelpGeneral", &App::HelpGeneral_Action},
+        {"HelpNewsUpdates", &App::HelpNewsUpdates_Action},
+    };
+    for (const auto& [name, handler] : bindings) {
+        QAction* item = MenuBar->findItem(QString::fromLatin1(name));
+        if (!item)
+            continue;
+        auto method = handler;
+        connect(item, &QAction::triggered, this, [this, method] { (this->*method)(); });
+    }
+    for (QMenu* menu : {ToolsMenu(), HelpMenu()})
+        if (menu)
+            connect(menu, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems);
+}
+
+QList<QAction*> App::shortcutActions() const
+{
+    QList<QAction*> actions;
+    if (MenuBar) {
+        for (QMenu* menu : {MenuBar->findMenu(QStringLiteral("ToolsMenu")), MenuBar->findMenu(QStringLiteral("HelpMenu"))}) {
+            if (!menu)
+                continue;
+            const QList<QAction*> items = menu->actions();
+            for (QAction* a : items)
+                if (!a->isSeparator() && !a->shortcut().isEmpty())
+                    actions << a;
+        }
+    }
+    actions << calibrationShortcut_;
+    return actions;
+}
+
+void App::installShortcuts(QWidget* window)
+{
+    if (!window || window->property("zelvoShortcuts").toBool())
+        return;
+    window->setProperty("zelvoShortcuts", true);
+    window->addActions(shortcutActions());
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every program window carries the shared shortcuts from its first
+    // showing on, except those that ask not to (the start-up window).
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        const bool programWindow = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+        // Modal dialogs stay without them: no tool opens from under a modal box.
+        if (w->isWindow() && programWindow && !w->isModal() && w->windowModality() == Qt::NonModal
+            && !qobject_cast<QMenuBar*>(w) && !w->property("zelvoNoShortcuts").toBool())
+            installShortcuts(w);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::Quit(int exitCode)
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    QList<QPointer<QWidget>> windows;
+    const QList<QWidget*> tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops)
+        if (w->isWindow() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w))
+            windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        if (w)
+            w->close();
+    if (exitHandler_)
+        exitHandler_(exitCode);
+}
+
+void App::setExitHandler(std::function<void(int)> handler)
+{
+    exitHandler_ = std::move(handler);
+}
+
+void App::setStepObserver(std::function<void(const QString&)> observer)
+{
+    stepObserver_ = std::move(observer);
+}
+
+void App::showMessage(const QString& text)
+{
+    if (messageHandler_) {
+        messageHandler_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, AppRelated::ApplicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void App::setMessageHandler(std::function<void(const QString&)> handler)
+{
+    messageHandler_ = std::move(handler);
+}
+
+void App::resetForTests()
+{
+    quitting_ = false;
+    setCalibrationVisible(false);
+}
+
+class App* App()
+{
+    static class App* app = nullptr;
+    if (!app) {
+        app = new class App();
+        app->MenuBar = mnuTools();
+    }
+    return app;
+}
+
+void InitFileTypes()
+{
+    FileTypeTable::InitFileTypes(&FileTypes::_Initialize);
+}
+
+void NewAppInstance()
+{
+    App();
+}
+
+void ApplicationAddMenuHandlers()
+{
+    App()->AddMenuHandlers();
+}

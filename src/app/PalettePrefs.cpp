@@ -1,0 +1,53 @@
+#include "app/PalettePrefs.h"
+
+#include "engine/AppFolders.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace PalettePrefs {
+
+QString filePath()
+{
+    return AppFolders::configFolder() + QStringLiteral("/Zelvo digital Prefs");
+}
+
+State read(const QString& path)
+{
+    State state;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return state;
+    const QByteArray bytes = file.read(2);
+    if (bytes.size() < 2)
+        return state; // cut short: the defaults
+    auto flag = [&bytes](int i) { return bytes.at(i) == 1 ? 1 : 0; };
+    state.gState = flag(0);
+    state.buttonState = flag(1);
+    return state;
+}
+
+State read()
+{
+    return read(filePath());
+}
+
+bool write(const QString& path, const State& state)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const char bytes[2] = {char(state.gState == 1 ? 1 : 0), char(state.buttonState == 1 ? 1 : 0)};
+    if (file.write(bytes, 2) != 2) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool write(const State& state)
+{
+    return write(filePath(), state);
+}
+
+} // namespace PalettePrefs

@@ -1,0 +1,51 @@
+#pragma once
+// The one place through which the shell opens the tool windows and reaches
+// their menu bars. Each tool adds its accessor (and, where it has one, its
+// menu-bar accessor) in ToolTable.cpp; until a tool is there, asking for it
+// does nothing.
+#include <QString>
+#include <functional>
+
+class QMenuBar;
+class QWidget;
+
+namespace ToolRegistry {
+
+// The tools in the order of the palette's buttons 0 to 5 and the "Fenster"
+// menu; the RGB set-up window is reached from the menu only.
+enum class Tool {
+    ColorValues = 0,
+    Next = 1,
+    Harmonies = 2,
+    ColorRange = 3,
+    Pipette = 4,
+    Mood = 5,
+    RGBSetup = 6,
+};
+constexpr int kToolCount = 7;
+
+// The window's accessor: returns the one window of the tool, creating it (and
+// running its open handling) when none is open.
+using WindowAccessor = std::function<QWidget*()>;
+// The accessor of a tool window's own menu bar, built on first use.
+using MenuBarAccessor = std::function<QMenuBar*()>;
+
+void setWindow(Tool tool, WindowAccessor accessor);
+void setMenuBar(Tool tool, MenuBarAccessor accessor);
+bool hasWindow(Tool tool);
+
+// Gets the tool's window from its accessor, shows it and brings it to the
+// front. Returns the window, or nullptr when the tool is not there yet.
+QWidget* open(Tool tool);
+
+// The menu bars of the colour-values, nearest-colour, colour-sets and
+// harmonies windows, in this order, as far as those tools are there.
+QList<QMenuBar*> sharedMenuBars();
+
+// Empties the registry (tests).
+void clear();
+
+// Fills the registry with the tools that the program has (ToolTable.cpp).
+void installTools();
+
+} // namespace ToolRegistry

@@ -1,0 +1,116 @@
+#include "app/wndAbout.h"
+
+#include "controls/AppPictures.h"
+#include "controls/Platform.h"
+#include "controls/WindowExtensions.h"
+#include "controls/yellowBar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QPointer<class wndAbout>& instance()
+{
+    static QPointer<class wndAbout> w;
+    return w;
+}
+} // namespace
+
+wndAbout::wndAbout()
+{
+    instance() = this;
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+wndAbout::~wndAbout()
+{
+    if (instance() == this)
+        instance() = nullptr;
+}
+
+void wndAbout::Layout()
+{
+    setObjectName(QStringLiteral("wndAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Über Zelvo digital"));
+    setFixedSize(506, 406);
+    // Centred on the main screen.
+    QRect screen(QPoint(0, 0), Platform::screenSize());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+void wndAbout::CreateControls()
+{
+    tmrClose = new QTimer(this);
+    tmrClose->setObjectName(QStringLiteral("tmrClose"));
+    tmrClose->setInterval(50);
+    connect(tmrClose, &QTimer::timeout, this, &wndAbout::tmrClose_Action);
+
+    loadBar = new yellowBar(this);
+    loadBar->setObjectName(QStringLiteral("loadBar"));
+    loadBar->setGeometry(22, 326, 461, 6);
+    loadBar->setFocusPolicy(Qt::NoFocus);
+    loadBar->open();
+}
+
+void wndAbout::Event_Open()
+{
+    backdrop = AppPictures::get(QStringLiteral("abt_d"));
+    loadBar->setValue(1);
+}
+
+void wndAbout::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (backdrop.isNull())
+        p.fillRect(rect(), Qt::black);
+    else
+        p.drawImage(0, 0, backdrop);
+}
+
+void wndAbout::mousePressEvent(QMouseEvent* e)
+{
+    e->ignore();
+    // The first click starts the fade; later ones leave it running as it is.
+    if (!tmrClose->isActive())
+        tmrClose->start();
+}
+
+void wndAbout::tmrClose_Action()
+{
+    if (!WindowExtensions::fadeStep(this, alphaW))
+        return;
+    tmrClose->stop();
+    close();
+}
+
+void wndAbout::closeEvent(QCloseEvent* e)
+{
+    tmrClose->stop();
+    if (instance() == this)
+        instance() = nullptr;
+    e->accept();
+}
+
+class wndAbout* wndAbout()
+{
+    if (!instance())
+        new class wndAbout();
+    return instance();
+}
+
+class wndAbout* existingAbout()
+{
+    return instance();
+}

@@ -1,0 +1,432 @@
+#include "app/wndTools.h"
+
+#include "app/App.h"
+#include "app/MakerWeb.h"
+#include "app/PalettePrefs.h"
+#include "app/ToolsActions.h"
+#include "app/mnuTools.h"
+#include "controls/ActionLabel.h"
+#include "controls/AppPictures.h"
+#include "controls/AppRelated.h"
+#include "controls/Platform.h"
+#include "controls/roundButton.h"
+#include "data/Graphics.h"
+#include "data/ObjectExtends.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+using ObjectExtends::rgb;
+
+namespace {
+QPointer<class wndTools>& instance()
+{
+    static QPointer<class wndTools> w;
+    return w;
+}
+
+const char* const kFamilies[10] = {"val", "nxt", "har", "clr", "pip", "clm", "ln1", "ln4", "ln2", "ln3"};
+} // namespace
+
+// --- tool buttons -------------------------------------------------------------
+
+toolsButtons::toolsButtons(int index, QWidget* parent)
+    : GUIButton(parent)
+    , Index(index)
+{
+    setObjectName(QStringLiteral("toolsButtons%1").arg(index));
+    const QString family = QString::fromLatin1(kFamilies[index]);
+    mIconU = AppPictures::get(family + QStringLiteral("_u"));
+    mIconO = AppPictures::get(family + QStringLiteral("_o"));
+    mIconD = AppPictures::get(family + QStringLiteral("_d"));
+}
+
+// --- logo canvas --------------------------------------------------------------
+
+LogoCanvas::LogoCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void LogoCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!Backdrop.isNull())
+        p.drawImage(0, 0, Backdrop);
+}
+
+void LogoCanvas::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit MouseDown(int(e->position().x()), int(e->position().y()));
+    // The press is not taken: no release follows for the canvas.
+    e->ignore();
+}
+
+// --- the palette --------------------------------------------------------------
+
+QString wndTools::caption(int index)
+{
+    static const char* const captions[10] = {"Farbwerte", "Nächste Farbe", "Farbharmonie", "Farbauswahl",
+                                             "Farbpipette", "Farbsets", "Pivandor", "Farbtonsuche",
+                                             "Musterservice", "News + Updates"};
+    return index >= 0 && index < 10 ? QString::fromUtf8(captions[index]) : QString();
+}
+
+QString wndTools::helpText(int index)
+{
+    // The help tags of buttons 2 to 4 keep their umlauts decomposed (the base
+    // letter with a combining diaeresis), as they have always been stored.
+    const QString dia(QChar(0x0308));
+    switch (index) {
+    case 0: return QStringLiteral("Die wichtigsten Farbwerte auf einen Blick");
+    case 1: return QStringLiteral("Farbtonvergleiche zwischen allen Farbmodellen und -systemen");
+    case 2: return QString(QChar(0x00DC)) + dia + QStringLiteral("berzeugende Farbharmonien f") + QStringLiteral("u")
+                   + dia + QStringLiteral("r alle Farbsysteme");
+    case 3: return QStringLiteral("Wa") + dia + QStringLiteral("hlen Sie bestimmte Bereiche innerhalb eines Farbsystems");
+    case 4: return QStringLiteral("Ermitteln Sie Farbto") + dia + QStringLiteral("ne in beliebigen Programmen!");
+    case 5: return QStringLiteral("Speichern Sie eigene Farbkombinationen!");
+    default: return ToolsActions::webAddress(index);
+    }
+}
+
+wndTools::wndTools()
+{
+    instance() = this;
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+wndTools::~wndTools()
+{
+    if (instance() == this)
+        instance() = nullptr;
+}
+
+void wndTools::Layout()
+{
+    setObjectName(QStringLiteral("wndTools"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Floats above the windows of all applications; close box only.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Zelvo digital"));
+    setAutoFillBackground(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setWindowSize(161, 483);
+}
+
+void wndTools::setWindowSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+void wndTools::CreateControls()
+{
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new ::toolsButtons(i, this);
+        b->setGeometry(3, 3 + 43 * i, 155, 40);
+        b->Caption = caption(i);
+        b->Help = helpText(i);
+        b->showInfo = i < 6;
+        b->showIcon = true;
+        b->Toggles = false;
+        b->ButtonBorder = true;
+        b->CornerSize = 7;
+        b->iconX = 2;
+        b->iconY = 2;
+        b->captionX = 3;
+        b->iconBorder = false;
+        b->Default = false;
+        b->ColorFace = rgb(0x000000);
+        b->ColorBorder = rgb(0x262626);
+        b->ColorFaceOver = rgb(0x414141);
+        b->ColorBorderOver = rgb(0x7F7F7F);
+        b->ColorFaceDown = rgb(0x252525);
+        b->ColorBorderDown = rgb(0x656565);
+        b->ColorTogglePressed = rgb(0x252525);
+        b->ColorToggleBorder = rgb(0x656565);
+        b->ColorDisabledFace = rgb(0x595959);
+        b->ColorDisabledBorder = rgb(0x3F3F3F);
+        b->ColorIconBorder = rgb(0x262626);
+        b->ColorIconBorderToggle = rgb(0x656565);
+        b->setFocusPolicy(Qt::NoFocus);
+        toolsButtons[size_t(i)] = b;
+        connect(b, &GUIButton::Action, this, [this, i] { toolsButtons_Action(i); });
+        connect(b, &GUIButton::ActionHelp, this, [this, i] { toolsButtons_ActionHelp(i); });
+        b->open();
+    }
+
+    auto makeLabel = [this](const QString& text, int y, int w) {
+        auto* l = new ActionLabel(text, this);
+        l->setGeometry(8, y, w, 14);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setFont(uiFont(10));
+        l->TextNormal = rgb(0xBDBDBD);
+        l->TextOver = rgb(0xFFFFFF);
+        l->TextDown = rgb(0xCCCCCC);
+        l->setTextColor(rgb(0xBFBFBF));
+        return l;
+    };
+    lblHelp = makeLabel(QStringLiteral("Hilfe"), 451, 29);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblContact = makeLabel(QStringLiteral("Kontakt"), 466, 49);
+    lblContact->setObjectName(QStringLiteral("lblContact"));
+    connect(lblHelp, &ActionLabel::Action, this, &wndTools::lblHelp_Action);
+    connect(lblContact, &ActionLabel::Action, this, &wndTools::lblContact_Action);
+
+    auto makeRound = [this](const char* name, int x, int y) {
+        auto* r = new roundButton(this);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(x, y, 14, 14);
+        r->Toggles = false;
+        r->isDown = false;
+        r->captionColor = rgb(0x000000);
+        return r;
+    };
+    btnLeftRight = makeRound("btnLeftRight", 20, 433);
+    btnUpDown = makeRound("btnUpDown", 6, 433);
+    connect(btnLeftRight, &roundButton::Init, this, &wndTools::btnLeftRight_Init);
+    connect(btnUpDown, &roundButton::Init, this, &wndTools::btnUpDown_Init);
+    btnLeftRight->open();
+    btnUpDown->open();
+    connect(btnLeftRight, &roundButton::Action, this, &wndTools::btnLeftRight_Action);
+    connect(btnUpDown, &roundButton::Action, this, &wndTools::btnUpDown_Action);
+
+    cvKorvaneLogo = new LogoCanvas(this);
+    cvKorvaneLogo->setObjectName(QStringLiteral("cvKorvaneLogo"));
+    cvKorvaneLogo->setGeometry(62, 442, 80, 30);
+    connect(cvKorvaneLogo, &LogoCanvas::MouseDown, this, &wndTools::cvKorvaneLogo_MouseDown);
+    cvKorvaneLogo_Open();
+}
+
+void wndTools::Event_Open()
+{
+    buttonState = 0;
+    gState = 0;
+    const PalettePrefs::State saved = PalettePrefs::read();
+    gState = saved.gState;
+    buttonState = saved.buttonState;
+
+    setWindowTitle(QStringLiteral("Zelvo digital"));
+    bWidth = 155;
+    // No menu bar of its own: the shared menus' shortcuts work from here.
+    App()->installShortcuts(this);
+
+    WHwhs[0] = width();
+    WHwhs[1] = height();
+    WHwhs[2] = minHeight;
+    WHwhs[3] = maxHeight;
+
+    const bool narrow = buttonState == 1;
+    if (gState == 1)
+        btnUpDown->Push();
+    if (narrow)
+        btnLeftRight->Push(); // does nothing while collapsed
+}
+
+void wndTools::Event_EnableMenuItems()
+{
+    for (QAction* a : {ToolsAbout(), ToolsColval(), ToolsRangeSelector()})
+        if (a)
+            a->setEnabled(true);
+}
+
+void wndTools::toolsButtons_ActionHelp(int index)
+{
+    ToolsActions::ToolHelp(index);
+}
+
+void wndTools::toolsButtons_Action(int index)
+{
+    ToolsActions::ToolAction(index);
+}
+
+void wndTools::lblHelp_Action(bool* accept)
+{
+    AppRelated::ShowHelp(QStringLiteral("index.htm"));
+    if (accept)
+        *accept = false;
+}
+
+void wndTools::lblContact_Action(bool* accept)
+{
+    AppRelated::ShowHelp(QStringLiteral("impressum.htm"));
+    if (accept)
+        *accept = false;
+}
+
+void wndTools::setGlyph(roundButton* button, const char* glyph)
+{
+    const QImage mask = AppPictures::get(QString::fromLatin1(glyph));
+    button->upMask = mask;
+    button->downMask = mask;
+    if (button->isOpen())
+        button->DrawMe();
+}
+
+void wndTools::btnLeftRight_Init()
+{
+    btnLeftRight->shapeForm = 1;
+    setGlyph(btnLeftRight, "mask_right");
+}
+
+void wndTools::btnUpDown_Init()
+{
+    btnUpDown->shapeForm = 1;
+    setGlyph(btnUpDown, "mask_angleup");
+    btnUpDown->upCaption = QStringLiteral("up");
+}
+
+void wndTools::btnLeftRight_Action()
+{
+    if (gState != 0)
+        return;
+    if (width() == minWidth) {
+        setWindowSize(maxWidth, height());
+        setWindowTitle(QStringLiteral("Zelvo digital"));
+        setGlyph(btnLeftRight, "mask_right");
+        buttonState = 0;
+    } else {
+        setWindowSize(minWidth, height());
+        setWindowTitle(QStringLiteral("Zelvo"));
+        setGlyph(btnLeftRight, "mask_left");
+        buttonState = 1;
+    }
+    ToggleButtons();
+}
+
+void wndTools::ToggleButtons()
+{
+    bWidth = buttonState != 0 ? 40 : 155;
+    for (int i = 0; i < 10; ++i) {
+        GUIButton* b = toolsButtons[size_t(i)];
+        b->ResizeTo(bWidth, b->height(), b->x(), b->y());
+        b->showInfo = bWidth > 40 && i < 6;
+        b->UpdateMe();
+    }
+}
+
+void wndTools::btnUpDown_Action()
+{
+    if (btnUpDown->upCaption == QLatin1String("down")) {
+        setGlyph(btnUpDown, "mask_angleup");
+        btnUpDown->upCaption = QStringLiteral("up");
+        gState = 0;
+    } else {
+        setGlyph(btnUpDown, "mask_angledown");
+        btnUpDown->upCaption = QStringLiteral("down");
+        gState = 1;
+    }
+    ChangeWindowState();
+}
+
+void wndTools::ChangeWindowState()
+{
+    if (gState == 0) {
+        minHeight = WHwhs[2];
+        maxHeight = WHwhs[3];
+        setWindowSize(WHwhs[0], WHwhs[1]);
+        setWindowTitle(bWidth == 40 ? QStringLiteral("Zelvo") : QStringLiteral("Zelvo digital"));
+        // The restored column decides the narrow state, so that the next start
+        // opens the palette as it is now.
+        buttonState = bWidth == 40 ? 1 : 0;
+        setGlyph(btnLeftRight, buttonState == 1 ? "mask_left" : "mask_right");
+        MaximizeButtons();
+        btnUpDown->move(6, 433);
+        update();
+    } else if (gState == 1) {
+        WHwhs[0] = width();
+        WHwhs[1] = height();
+        WHwhs[2] = minHeight;
+        WHwhs[3] = maxHeight;
+        minHeight = 24;
+        setWindowSize(width(), 24);
+        setWindowTitle(QStringLiteral("Zelvo digital"));
+        setWindowSize(242, 24);
+        MinimizeButtons();
+        btnUpDown->move(224, 4);
+        update();
+    }
+}
+
+void wndTools::MinimizeButtons()
+{
+    for (int i = 0; i < 10; ++i) {
+        GUIButton* b = toolsButtons[size_t(i)];
+        b->ResizeTo(20, 20, 2 + 22 * i, 2);
+        b->UpdateMe();
+    }
+}
+
+void wndTools::MaximizeButtons()
+{
+    for (int i = 0; i < 10; ++i) {
+        GUIButton* b = toolsButtons[size_t(i)];
+        b->ResizeTo(bWidth, 40, 3, 3 + 43 * i);
+        b->showInfo = bWidth > 40 && i < 6;
+        b->UpdateMe();
+    }
+}
+
+void wndTools::cvKorvaneLogo_Open()
+{
+    cvKorvaneLogo->Backdrop = AppPictures::get(QStringLiteral("zbld"));
+    cvKorvaneLogo->update();
+}
+
+void wndTools::cvKorvaneLogo_MouseDown(int, int)
+{
+    Platform::openUrl(QUrl(MakerWeb::homePage()));
+}
+
+void wndTools::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int W = width();
+    const int H = height();
+    p.fillRect(0, 0, W, H, Qt::black);
+    if (gState == 0)
+        return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int n = 10; n >= 0; --n) {
+        const int y = H - n;
+        const int c1 = int(6.5 * n);
+        p.setPen(QColor(c1, c1, c1));
+        p.drawLine(0, y, W, y);
+        const int c2 = int(7.4 * n);
+        p.setPen(QColor(c2, c2, c2));
+        for (int x0 = 2; x0 <= W - 30; x0 += 22)
+            p.drawLine(x0 + n / 3, y, x0 + 20 - (2 * n) / 3, y);
+    }
+}
+
+void wndTools::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (closing)
+        return;
+    closing = true;
+    if (instance() == this)
+        instance() = nullptr;
+    PalettePrefs::write({gState, buttonState});
+    App()->Quit(0);
+}
+
+class wndTools* wndTools()
+{
+    if (!instance())
+        new class wndTools();
+    return instance();
+}
+
+class wndTools* existingTools()
+{
+    return instance();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The colour list of the tool windows: a table of colour-list rows (cell 0 the
+// label, cells 1 to 3 L, a and b as data numbers, cell 4 the light reflectance
+// value text, cell 5 the Zelvo text) of which only the label column shows.
+// On every change of the selection it raises Change and then, for an owner
+// that listens, SelectedColor with the selected row's colour. The owner's cell
+// painting is asked for existing rows only; clicks, keys and row drags reach
+// the owner through events of the list's own.
+//
+// Events with an answer carry a bool* that a handler sets to true to answer
+// True; with no handler the answer is False and the list does what it does by
+// default.
+#include "data/CSFiles.h"
+#include "data/Graphics.h"
+#include "engine/EasyColor.h"
+
+#include <QTableWidget>
+#include <vector>
+
+class QMimeData;
+
+class RegisteredListBox : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit RegisteredListBox(QWidget* parent = nullptr);
+
+    int ListIndex() const;
+    void setListIndex(int row); // -1 clears the selection
+    int ListCount() const { return rowCount(); }
+    int ColumnCount() const { return columnCount(); }
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    void AddRow(const QStringList& cells);
+    void setRows(const std::vector<CSFiles::ColorRow>& rows); // replaces every row
+    void DeleteAllRows();
+
+    // The first visible row, for the program's own scroll bar.
+    int ScrollPosition() const;
+    void setScrollPosition(int row);
+    int visibleRows() const; // whole 16-pixel rows that fit
+
+    // What the framework's cell painting asks; true when the owner painted.
+    bool cellBackgroundPaint(Graphics& g, int row, int column);
+    bool cellTextPaint(Graphics& g, int row, int column, int x, int y);
+
+signals:
+    void Change();
+    void DoubleClick();
+    void CellAction(int row, int column);
+    void CellKeyDown(int row, int column, const QString& key, bool* handled);
+    void KeyDown(const QString& key, bool* handled);
+    void CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled);
+    void CellTextPaintRegistered(Graphics& g, int row, int column, int x, int y, bool* handled);
+    void CellClickRegistered(int row, int column, int x, int y, bool* handled);
+    // The owner fills the drag's data and answers True to let the row be dragged.
+    void DragRowRegistered(QMimeData* drag, int row, bool* handled);
+    void SelectedColor(const EasyColor& colour);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void commitData(QWidget* editor) override;
+
+private slots:
+    void list_Change();
+
+private:
+    bool rowExists(int row) const { return row != -1 && row >= 0 && row < rowCount(); }
+};

@@ -1,0 +1,243 @@
+#include "data/CSFiles.h"
+
+#include "data/BinaryReader.h"
+#include "data/CollectionFile.h"
+#include "engine/AppFolders.h"
+#include "engine/NumberFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace CSFiles {
+
+Registry ColorSystems;
+Registry RGBAtlases;
+Registry CMYKAtlases;
+bool registryBuilt = false;
+QStringList GroupNames;
+QString CSystemsFolder;
+bool readyToWork = false;
+
+namespace {
+
+// Longest possible header: two strings of 255 bytes, their length bytes, the
+// 16-bit integer and the flag.
+constexpr qint64 kMaxHeaderBytes = 1 + 255 + 2 + 1 + 255 + 1;
+
+bool isCandidate(const QFileInfo& item)
+{
+    const QString name = item.fileName();
+    if (!name.endsWith(QLatin1String(".vtq"), Qt::CaseInsensitive))
+        return false;
+    if (name.compare(QLatin1String("KVT.vtq"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (name.compare(QLatin1String("KVT BOOK H.vtq"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (item.isHidden())
+        return false;
+    return !item.isDir();
+}
+
+bool readHeaderOnly(const QString& path, CollectionFile::Header& header)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    BinaryReader in(f.read(kMaxHeaderBytes));
+    return CollectionFile::readHeader(in, header);
+}
+
+// Reads the records of a collection file, calling f(name, L, a, b) for each whole
+// record. False when the file cannot be opened; a file that ends inside its
+// header gives no records.
+template <class F>
+bool forEachRecord(const QString& path, F&& f)
+{
+    BinaryReader in = BinaryReader::fromFile(path);
+    if (!in.opened())
+        return false;
+    CollectionFile::Header header;
+    if (!CollectionFile::readHeader(in, header))
+        return true;
+    CollectionFile::Record r;
+    while (CollectionFile::readRecord(in, r))
+        f(QString::fromUtf8(r.name), r.L, r.a, r.b);
+    return true;
+}
+
+QString childPath(const QString& folder, const QString& sub, const QString& displayName,
+                  const QString& extension)
+{
+    if (folder.isEmpty() || !AppFolders::isSafeFileName(displayName))
+        return {};
+    return folder + u'/' + sub + u'/' + displayName + extension;
+}
+
+} // namespace
+
+void ScanAllSystemsWithProgress(const QString& folder, const std::function<void(double)>& progress)
+{
+    ColorSystems.clear();
+    RGBAtlases.clear();
+    CMYKAtlases.clear();
+    registryBuilt = true;
+    if (folder.isEmpty())
+        return;
+
+    const QFileInfoList items =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    const qsizetype count = items.size();
+    if (progress)
+        progress(0.0);
+
+    for (qsizetype i = 0; i < count; ++i) {
+        const QFileInfo& item = items[i];
+        if (!isCandidate(item))
+            continue;
+        CollectionFile::Header header;
+        if (!readHeaderOnly(item.absoluteFilePath(), header) || !header.listed)
+            continue;
+        const QString tag = header.kindTag();
+        Registry* target = nullptr;
+        if (tag.compare(QLatin1String("kvt"), Qt::CaseInsensitive) == 0)
+            target = &CMYKAtlases;
+        else if (tag.compare(QLatin1String("rgb"), Qt::CaseInsensitive) == 0)
+            target = &RGBAtlases;
+        else if (tag.compare(QLatin1String("clf"), Qt::CaseInsensitive) == 0)
+            target = &ColorSystems;
+        if (!target)
+            continue;
+        target->insert(header.displayName(), item.absoluteFilePath());
+        if (progress)
+            progress(double(i + 1) / double(count));
+    }
+}
+
+void ReadGroups()
+{
+    GroupNames.append(QStringLiteral("Farbsystem"));
+    GroupNames.append(QStringLiteral("CMYK Atlanten"));
+}
+
+QString fanFilePath(const QString& displayName, const QString& folder)
+{
+    return childPath(folder, QStringLiteral("Fans"), displayName, QStringLiteral(".fan"));
+}
+
+QString infoPicturePath(const QString& displayName, const QString& folder)
+{
+    return childPath(folder, QStringLiteral("Info"), displayName, QStringLiteral(".jpg"));
+}
+
+void ReadSystemToArray(const QString& file, std::vector<CompleteColor>& colours)
+{
+    if (file.isEmpty())
+        return;
+    colours.clear();
+    CompleteColor work;
+    forEachRecord(file, [&](const QString& name, double L, double a, double b) {
+        work.SetTo(QStringLiteral("Lab"), L, a, b, name);
+        colours.push_back(work.FireClone());
+    });
+}
+
+void ReadSystemToArray(const QString& file, std::vector<EasyColor>& colours)
+{
+    colours.clear();
+    if (file.isEmpty())
+        return;
+    forEachRecord(file, [&](const QString& name, double L, double a, double b) { colours.emplace_back(L, a, b, name); });
+}
+
+bool ReadSystemToListAndArray(const QString& file, std::vector<ColorRow>& rows, std::vector<EasyColor>& colours)
+{
+    colours.clear();
+    rows.clear();
+    if (file.isEmpty())
+        return false;
+    return forEachRecord(file, [&](const QString& name, double L, double a, double b) {
+        colours.emplace_back(L, a, b, name);
+        rows.push_back(colorRow(name, L, a, b));
+    });
+}
+
+ColorRow colorRow(const QString& name, double L, double a, double b)
+{
+    ColorRow row;
+    const QStringList fields = name.split(u'#');
+    row[0] = fields.value(0);
+    row[1] = NumberFormat::numberToText(L);
+    row[2] = NumberFormat::numberToText(a);
+    row[3] = NumberFormat::numberToText(b);
+    row[4] = fields.value(1);
+    row[5] = fields.value(2);
+    return row;
+}
+
+int PopulateCLFPopup(QStringList& rows)
+{
+    if (registryBuilt) {
+        rows = ColorSystems.keys();
+        std::stable_sort(rows.begin(), rows.end(), [](const QString& x, const QString& y) {
+            const int c = x.compare(y, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : x < y;
+        });
+    }
+    if (rows.isEmpty())
+        return -1;
+    return int(std::min<qsizetype>(3, rows.size() - 1));
+}
+
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target, const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    target.clear();
+    BinaryReader in = BinaryReader::fromFile(folder + u'/' + fileName);
+    CollectionFile::Header header;
+    if (!in.opened() || !CollectionFile::readHeader(in, header))
+        return;
+    target.reserve(size_t(in.remaining() / 12));
+    float L, a, b;
+    while (CollectionFile::readLabRecord(in, L, a, b))
+        target.emplace_back(L, a, b);
+}
+
+void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target)
+{
+    ReadCMYKConversionBook(fileName, target, AppFolders::colorSystemsFolder());
+}
+
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target, const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    target.clear();
+    forEachRecord(folder + u'/' + fileName,
+                  [&](const QString& name, double L, double a, double b) { target.emplace_back(L, a, b, name); });
+}
+
+void ReadCMYKBook(const QString& fileName, std::vector<EasyColor>& target)
+{
+    ReadCMYKBook(fileName, target, AppFolders::colorSystemsFolder());
+}
+
+void ReadCMYKAtlasValues(const QString& folder)
+{
+    ReadCMYKConversionBook(QStringLiteral("KVT.vtq"), CMYK2LabBig, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK K.vtq"), Lab2CMYKArrayK, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK H.vtq"), Lab2CMYKArrayH, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK N.vtq"), Lab2CMYKArrayN, folder);
+    ReadCMYKBook(QStringLiteral("KVT BOOK Z.vtq"), Lab2CMYKArrayZ, folder);
+}
+
+void ReadCMYKAtlasValues()
+{
+    ReadCMYKAtlasValues(AppFolders::colorSystemsFolder());
+}
+
+} // namespace CSFiles

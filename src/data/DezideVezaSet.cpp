@@ -1,0 +1,199 @@
+#include "data/DezideVezaSet.h"
+
+#include "data/MyTypes.h"
+#include "engine/AppFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+
+namespace {
+
+DezideVezaSet::FileDialog& saveDialog()
+{
+    static DezideVezaSet::FileDialog d;
+    return d;
+}
+
+DezideVezaSet::FileDialog& openDialog()
+{
+    static DezideVezaSet::FileDialog d;
+    return d;
+}
+
+bool validCombination(int k)
+{
+    return k >= 0 && k < DezideVezaSet::kCombinations;
+}
+
+// True when files can be created in the folder.
+bool canWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.zelvo-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+DezideVezaSet::DezideVezaSet() : Name(QStringLiteral("Namenlos"))
+{
+    for (int k = 0; k < kCombinations; ++k)
+        Combinations[k].Reset(QStringLiteral("Kombination ") + QString::number(k + 1));
+}
+
+void DezideVezaSet::AddColor(int combination, const QString& systemName, int systemIndex, const EasyColor& color)
+{
+    if (validCombination(combination))
+        Combinations[combination].AddColor(MoodColor(systemName, systemIndex, color));
+}
+
+void DezideVezaSet::RemoveColor(int combination, int position)
+{
+    if (validCombination(combination))
+        Combinations[combination].RemoveColor(position);
+}
+
+void DezideVezaSet::GetOrder(int combination, OrderList* list)
+{
+    if (validCombination(combination))
+        Combinations[combination].GetOrder(list);
+}
+
+void DezideVezaSet::SetOrder(int combination, OrderList* list)
+{
+    if (validCombination(combination))
+        Combinations[combination].SetOrder(list);
+}
+
+QByteArray DezideVezaSet::FileText() const
+{
+    QString name = Name;
+    name.remove(QChar(ColorSetFile::kRecordSeparator));
+    QString text = name;
+    for (const MoodCombination& c : Combinations) {
+        text += QChar(ColorSetFile::kRecordSeparator);
+        text += c.SaveData();
+    }
+    return text.toUtf8();
+}
+
+bool DezideVezaSet::ReadFileText(const QByteArray& bytes)
+{
+    if (!bytes.contains('\x05'))
+        return false;
+    const QStringList fields = QString::fromUtf8(bytes).split(QChar(ColorSetFile::kRecordSeparator));
+    // Read into a fresh set first: the current set changes only as a whole.
+    std::array<MoodCombination, kCombinations> read;
+    for (int k = 0; k < kCombinations; ++k)
+        read[k].SetFromData(fields.value(k + 1));
+    Name = fields.value(0);
+    Combinations = std::move(read);
+    return true;
+}
+
+bool DezideVezaSet::SaveTo(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    // Unbuffered: a short write (disk full, file size limit) shows in write()'s
+    // count. Through the buffer it would only set error(), and commit() would
+    // still put the cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = FileText();
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    // The Mac type and creator codes of the colour-set type set nothing here.
+    return file.commit();
+}
+
+bool DezideVezaSet::OpenFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (!ReadFileText(bytes))
+        return false;
+    fileReference = path;
+    return true;
+}
+
+QString DezideVezaSet::SaveFileName(const QString& chosen)
+{
+    const QString ext = QStringLiteral(".nvms");
+    const qsizetype slash = std::max(chosen.lastIndexOf(u'/'), chosen.lastIndexOf(QDir::separator()));
+    const QString folder = chosen.left(slash + 1);
+    QString name = chosen.mid(slash + 1);
+    if (!name.endsWith(ext, Qt::CaseInsensitive))
+        name += ext;
+    const QString twice = ext + ext;
+    while (name.contains(twice, Qt::CaseInsensitive))
+        name.replace(twice, ext, Qt::CaseInsensitive);
+    return folder + name;
+}
+
+QString DezideVezaSet::ColorSetsFolder()
+{
+    const QString beside = QFileInfo(AppFolders::colorSystemsFolder()).absolutePath() + QStringLiteral("/Color Sets");
+    if (QDir().mkpath(beside) && canWriteIn(beside))
+        return beside;
+    const QString fallback = AppFolders::dataFolder() + QStringLiteral("/Color Sets");
+    QDir().mkpath(fallback);
+    return fallback;
+}
+
+void DezideVezaSet::setSaveDialog(FileDialog dialog)
+{
+    saveDialog() = std::move(dialog);
+}
+
+void DezideVezaSet::setOpenDialog(FileDialog dialog)
+{
+    openDialog() = std::move(dialog);
+}
+
+bool DezideVezaSet::Save()
+{
+    if (!fileReference.isEmpty())
+        return SaveTo(fileReference);
+    if (!saveDialog())
+        return false;
+    FileDialogRequest req;
+    req.title = QStringLiteral("Farbsets");
+    req.prompt = QStringLiteral("Speichern des aktuellen Farbstimmungs-Farbsets");
+    req.folder = ColorSetsFolder();
+    req.suggestedName = Name + QStringLiteral(".nvms");
+    req.filter = MyTypes::VMSFile().filter();
+    const QString chosen = saveDialog()(req);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = SaveFileName(chosen);
+    if (!SaveTo(path))
+        return false;
+    fileReference = path;
+    return true;
+}
+
+bool DezideVezaSet::Open()
+{
+    if (!openDialog())
+        return false;
+    FileDialogRequest req;
+    req.title = QStringLiteral("Farbsets");
+    req.prompt = QStringLiteral("Einen vorhandenen Farbstimmungs-Farbset öffnen");
+    req.folder = ColorSetsFolder();
+    req.filter = MyTypes::VMSFile().filter();
+    const QString chosen = openDialog()(req);
+    if (chosen.isEmpty())
+        return false;
+    return OpenFile(chosen);
+}

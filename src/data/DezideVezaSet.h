@@ -1,0 +1,67 @@
+#pragma once
+// A colour set: a name and exactly ten named combinations, stored one set per
+// ".nvms" file.
+#include "data/MoodCombination.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+
+class DezideVezaSet {
+public:
+    static constexpr int kCombinations = 10;
+
+    DezideVezaSet();
+
+    // Writes the set to its file, or, without one, to the file chosen in the
+    // save dialog (which then becomes the set's file). The write is atomic:
+    // False when the dialog was cancelled or the file could not be written;
+    // the old file and the file reference are then as they were.
+    bool Save();
+    // Reads the file chosen in the open dialog into this set. False, with the
+    // set unchanged, when the dialog was cancelled, the file does not open or
+    // is no colour-set file.
+    bool Open();
+
+    void AddColor(int combination, const QString& systemName, int systemIndex, const EasyColor& color);
+    void RemoveColor(int combination, int position);
+    void GetOrder(int combination, OrderList* list);
+    void SetOrder(int combination, OrderList* list);
+
+    // The whole file text, UTF-8.
+    QByteArray FileText() const;
+    // Reads a colour-set file's bytes into the set (name and all ten
+    // combinations). Bytes without a 0x05 byte are no colour-set file: False,
+    // and the set stays as it was.
+    bool ReadFileText(const QByteArray& bytes);
+    // Writes the set to that file atomically; the file reference is not changed.
+    bool SaveTo(const QString& path) const;
+    // Reads that file; on success it becomes the set's file.
+    bool OpenFile(const QString& path);
+
+    // The file name a name chosen in the save dialog gives: ".nvms" appended
+    // unless it ends so, and every ".nvms.nvms" collapsed (any letter case).
+    static QString SaveFileName(const QString& chosen);
+    // The folder "Color Sets" beside "Color Systems", created when missing;
+    // where that cannot be written, "Color Sets" in the user's data folder.
+    static QString ColorSetsFolder();
+
+    // The file dialogs. A dialog returns the chosen path, or an empty text when
+    // the user cancels. The window layer installs the real dialogs; without
+    // one, a dialog counts as cancelled.
+    struct FileDialogRequest {
+        QString title;
+        QString prompt;
+        QString folder;
+        QString suggestedName; // save dialog only
+        QString filter;
+    };
+    using FileDialog = std::function<QString(const FileDialogRequest&)>;
+    static void setSaveDialog(FileDialog dialog);
+    static void setOpenDialog(FileDialog dialog);
+
+    QString Name;
+    std::array<MoodCombination, kCombinations> Combinations;
+    QString fileReference; // the set's file; empty until saved or opened
+};

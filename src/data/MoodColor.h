@@ -1,0 +1,33 @@
+#pragma once
+// One colour of a colour-set combination: the colour system it was taken
+// from, its row there and the colour itself.
+#include "engine/EasyColor.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace ColorSetFile {
+// The separators of the colour-set file.
+inline constexpr char16_t kRecordSeparator = 0x05;  // set name | combination records
+inline constexpr char16_t kOrderSeparator = u'>';   // colour item | display-order entry
+inline constexpr char16_t kFieldSeparator = 0xF8FF; // the six fields of a colour item
+} // namespace ColorSetFile
+
+class MoodColor {
+public:
+    MoodColor(const QString& systemName, int systemIndex, const EasyColor& color);
+    // From a colour item of a colour-set file. An item of fewer than six fields
+    // cannot describe a colour and gives no colour.
+    static std::optional<MoodColor> FromItem(const QString& item);
+
+    // The colour item: system name, row, L, a, b and label joined by U+F8FF.
+    QString SaveString() const;
+
+    // The display colour of the colour.
+    QColor DisplayColor() const;
+
+    QString SystemName;
+    int SystemIndex = 0;
+    EasyColor mColor; // a copy of the colour handed in
+};

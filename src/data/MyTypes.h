@@ -1,0 +1,17 @@
+#pragma once
+// The file types of the program's own documents: PDF reports, colour-set
+// files and collection files.
+#include "data/FileTypeTable.h"
+
+namespace MyTypes {
+
+extern FileType pPDFFile; // "PDFFile", ".pdf", "pdf ", "Qorv"
+extern FileType pVMSFile; // "DezideVeza File", ".nvms", "nVMS", "Qorv"
+extern FileType pVtq;     // "vtq", ".vtq", "????", "????"
+
+// Creates the three types in this order and registers each.
+void _Initialize();
+// The colour-set file type (defined even before _Initialize has run).
+const FileType& VMSFile();
+
+} // namespace MyTypes

@@ -1,0 +1,44 @@
+#pragma once
+// A program home of its own (ZELVO_HOME), the configuration folder in test
+// mode, and an exit that is only recorded.
+#include "app/App.h"
+#include "controls/Platform.h"
+#include "controls/WindowExtensions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+class AppShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(home.isValid());
+        qputenv("ZELVO_HOME", home.path().toUtf8());
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+        App()->resetForTests();
+        App()->setExitHandler([this](int code) { exits << code; });
+        App()->setMessageHandler([this](const QString& text) { messages << text; });
+        Platform::setUrlOpener([this](const QUrl& url) { opened << url; });
+        WindowExtensions::setAlphaObserver([this](QWidget*, float a) { alphas << a; });
+    }
+    void TearDown() override
+    {
+        WindowExtensions::setAlphaObserver(nullptr);
+        Platform::reset();
+        App()->setMessageHandler(nullptr);
+        qunsetenv("ZELVO_HOME");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir home;
+    QList<int> exits;
+    QStringList messages;
+    QList<QUrl> opened;
+    QList<float> alphas;
+};

@@ -1,0 +1,96 @@
+// The tools palette's preferences file and the installed help pages.
+#include "app/PalettePrefs.h"
+#include "controls/AppRelated.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(PalettePrefsTest, ReadsOnlyZeroAndOneAndTreatsAnythingElseAsZero)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs");
+    struct Case {
+        const char* what;
+        QByteArray bytes; // empty with exists false: no file
+        bool exists;
+        int gState, buttonState;
+    };
+    const Case cases[] = {
+        {"none", {}, false, 0, 0},
+        {"1/0", QByteArray("\x01\x00", 2), true, 1, 0},
+        {"0/1", QByteArray("\x00\x01", 2), true, 0, 1},
+        {"1/1", QByteArray("\x01\x01", 2), true, 1, 1},
+        {"cut short", QByteArray("\x01", 1), true, 0, 0},
+        {"empty", QByteArray(), true, 0, 0},
+        {"2/2", QByteArray("\x02\x02", 2), true, 0, 0},
+        {"255/1", QByteArray("\xFF\x01", 2), true, 0, 1},
+        {"longer", QByteArray("\x01\x01\x07", 3), true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        if (c.exists)
+            writeBytes(path, c.bytes);
+        const PalettePrefs::State s = PalettePrefs::read(path);
+        EXPECT_EQ(s.gState, c.gState);
+        EXPECT_EQ(s.buttonState, c.buttonState);
+    }
+}
+
+TEST(PalettePrefsTest, WritesTwoBytesAndAFailedWriteLeavesNothingBroken)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs");
+    writeBytes(path, QByteArray("\x01\x01", 2));
+    ASSERT_TRUE(PalettePrefs::write(path, {0, 1}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x00\x01", 2));
+    f.close();
+
+    // A folder that cannot be written to: reported, and the old file is untouched.
+    EXPECT_FALSE(PalettePrefs::write(dir.filePath("missing/prefs"), {1, 1}));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/prefs")));
+    // A folder standing where the file should be.
+    QDir().mkpath(dir.filePath("folder"));
+    EXPECT_FALSE(PalettePrefs::write(dir.filePath("folder"), {1, 1}));
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+    EXPECT_EQ(PalettePrefs::read(path).buttonState, 1);
+}
+
+TEST(PalettePrefsTest, FileLivesInTheProgramsOwnConfigFolder)
+{
+    const QString path = PalettePrefs::filePath();
+    EXPECT_TRUE(path.endsWith("/Zelvo digital Prefs"));
+}
+
+TEST(HelpPagesTest, EveryPageTheProgramOpensIsInstalled)
+{
+    const QString home = QStringLiteral(ZELVO_BUILD_ROOT);
+    qputenv("ZELVO_HOME", home.toUtf8());
+    const QString folder = AppRelated::helpFolder();
+    qunsetenv("ZELVO_HOME");
+    for (const char* page : {"index.htm", "impressum.htm", "farbwerte.htm", "naechste.htm", "harmonie.htm",
+                             "harmonie_komplementaer.htm", "harmonie_helligkeit.htm", "harmonie_saettigung.htm",
+                             "farbauswahl.htm", "farbpipette.htm", "farbsets.htm"}) {
+        QFile f(QDir(folder).filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page;
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains("lang=\"de\"")) << page;
+        EXPECT_TRUE(text.contains("charset=\"utf-8\"")) << page;
+    }
+}
+
+} // namespace
