@@ -439,6 +439,45 @@ std::vector<std::vector<int>> zelvoMusterFan(const std::vector<Designed>& colour
 
 // ---- Info -----------------------------------------------------------------------
 
+// A description beside the picture-less collections, named after the collection file.
+void writeInfoText(const QString& folder, const QString& fileBase, const QString& german, const QString& english)
+{
+    QDir().mkpath(folder + QStringLiteral("/Info"));
+    saveFile(folder + QStringLiteral("/Info/") + fileBase + QStringLiteral(".txt"),
+             QStringLiteral("[German]\n%1\n[English]\n%2\n").arg(german, english).toUtf8());
+}
+
+void writeSourceInfos(const QString& folder)
+{
+    writeInfoText(folder, QStringLiteral("KVT BOOK K"),
+                  QStringLiteral("Messwerte für Offsetdruck auf gestrichenem Papier: FOGRA39L, Fogra "
+                                 "(www.fogra.org), ISO 12647-2:2004/Amd 1."),
+                  QStringLiteral("Measurements of offset printing on coated paper: FOGRA39L, Fogra "
+                                 "(www.fogra.org), ISO 12647-2:2004/Amd 1."));
+    writeInfoText(folder, QStringLiteral("KVT BOOK N"),
+                  QStringLiteral("Messwerte für Offsetdruck auf ungestrichenem Papier: FOGRA29L, Fogra "
+                                 "(www.fogra.org)."),
+                  QStringLiteral("Measurements of offset printing on uncoated paper: FOGRA29L, Fogra "
+                                 "(www.fogra.org)."));
+    writeInfoText(folder, QStringLiteral("KVT BOOK Z"),
+                  QStringLiteral("Messwerte für Coldset-Zeitungsdruck. Quelle der Messdaten: ANSI CGATS/SNAP "
+                                 "TR 002-2007, Color Characterization Data for Coldset Printing on Newsprint."),
+                  QStringLiteral("Measurements of coldset printing on newsprint. Source of the characterization "
+                                 "data: ANSI CGATS/SNAP TR 002-2007, Color Characterization Data for Coldset "
+                                 "Printing on Newsprint."));
+    writeInfoText(folder, QStringLiteral("Zelvo CMYK Atlas"),
+                  QStringLiteral("CMYK-Atlas in Schritten von 10 % für Cyan, Magenta und Gelb, acht Schwarzstufen; "
+                                 "Farbwerte aus einem Profil der FOGRA39-Messdaten (Fogra)."),
+                  QStringLiteral("CMYK atlas in 10 % steps of cyan, magenta and yellow, eight black steps; "
+                                 "colour values from a profile of the FOGRA39 data (Fogra)."));
+    writeInfoText(folder, QStringLiteral("Zelvo RGB Atlas"),
+                  QStringLiteral("RGB-Atlas mit 22 Stufen je Kanal, gedruckt nach FOGRA39 (Fogra)."),
+                  QStringLiteral("RGB atlas of 22 levels per channel, printed to FOGRA39 (Fogra)."));
+    writeInfoText(folder, QStringLiteral("X11 Farben"),
+                  QStringLiteral("Die Farbnamen des X Window System (rgb.txt), aus sRGB umgerechnet."),
+                  QStringLiteral("The colour names of the X Window System (rgb.txt), converted from sRGB."));
+}
+
 bool writeInfo(const QString& folder, const std::vector<Designed>& colours)
 {
     QDir().mkpath(folder + QStringLiteral("/Info"));
@@ -548,6 +587,11 @@ int main(int argc, char** argv)
             colorChecker = entries;
         writeSystem(QString::fromUtf8(chart.displayName), QString::fromUtf8(chart.displayName),
                     QStringLiteral("Messwerte ArgyllCMS"), entries);
+        writeInfoText(folder, QString::fromUtf8(chart.displayName),
+                      QStringLiteral("Referenzwerte der Farbkarte %1 aus ArgyllCMS (%2).")
+                          .arg(QString::fromUtf8(chart.displayName), QString::fromUtf8(chart.file)),
+                      QStringLiteral("Reference values of the %1 chart from ArgyllCMS (%2).")
+                          .arg(QString::fromUtf8(chart.displayName), QString::fromUtf8(chart.file)));
     }
 
     // Fans: the maker's collection and the ColorChecker (its four chart rows).
@@ -558,5 +602,6 @@ int main(int argc, char** argv)
     saveFile(folder + QStringLiteral("/Fans/ColorChecker.fan"), fanBytes(checkerRows));
 
     writeInfo(folder, muster);
+    writeSourceInfos(folder);
     return g_failed ? 1 : 0;
 }

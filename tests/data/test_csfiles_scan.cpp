@@ -76,6 +76,20 @@ TEST(CSFilesScan, LaterDuplicateWinsAndRescanReplaces)
     EXPECT_TRUE(CSFiles::registryBuilt);
 }
 
+TEST(CSFilesScan, LinksStandForTheirTargets)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString target = fixture::write(elsewhere.path(), "t.vtq", fixture::header("rgb\x05", "German_Linked"));
+    QDir(elsewhere.path()).mkdir("folder.vtq");
+    ASSERT_TRUE(QFile::link(target, dir.path() + "/link.vtq"));
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/folder.vtq", dir.path() + "/dirlink.vtq"));
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/gone.vtq", dir.path() + "/broken.vtq"));
+    CSFiles::ScanAllSystemsWithProgress(dir.path());
+    EXPECT_EQ(CSFiles::RGBAtlases.keys(), QStringList{"Linked"});
+    EXPECT_TRUE(QFile::exists(CSFiles::RGBAtlases.value("Linked")));
+    EXPECT_TRUE(CSFiles::ColorSystems.isEmpty());
+}
+
 TEST(CSFilesScan, ProgressFollowsRegisteredItems)
 {
     QTemporaryDir dir;

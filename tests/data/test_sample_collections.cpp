@@ -14,10 +14,7 @@ namespace {
 
 QString sampleFolder()
 {
-    QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
-    if (home.isEmpty())
-        home = QStringLiteral(ZELVO_SAMPLE_BUILD_HOME);
-    return home + QStringLiteral("/Color Systems");
+    return qEnvironmentVariable("ZELVO_SAMPLE_HOME") + QStringLiteral("/Color Systems");
 }
 
 // The measured patches of a CGATS characterization file: CMYK and La*b*.
