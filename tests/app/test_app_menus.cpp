@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include "data/Graphics.h"
+#include "controls/ActionLabel.h"
+#include "controls/GUIButton.h"
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -343,6 +345,10 @@ TEST(AppRelatedTest, NameAndFonts)
     inner->setFont(bold);
     auto* canvas = new QWidget(container);
     (void)canvas;
+    auto* link = new ActionLabel("Hilfe", central);
+    link->setFont(bold);
+    auto* owner = new GUIButton(central); // owner-drawn: left alone
+    owner->setFont(bold);
 
     AppRelated::SetWin32Fonts(&window);
     EXPECT_EQ(label->font().family(), uiFont(10).family());
@@ -350,6 +356,9 @@ TEST(AppRelatedTest, NameAndFonts)
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(button->font().pixelSize(), 10);
     EXPECT_EQ(inner->font().pixelSize(), 20);
+    EXPECT_EQ(link->font().pixelSize(), 10);
+    EXPECT_EQ(link->font().family(), uiFont(10).family());
+    EXPECT_EQ(owner->font().pixelSize(), 20);
 
     AppRelated::SetWin32Fonts(container);
     EXPECT_EQ(inner->font().pixelSize(), 10);

@@ -238,6 +238,15 @@ TEST_F(PaletteTest, ButtonsLinksAndLogoReachTheirTargets)
     EXPECT_EQ(w->toolsButtons[1]->Caption, "Nächste Farbe");
     EXPECT_EQ(w->toolsButtons[9]->Help, ToolsActions::webAddress(9));
     EXPECT_TRUE(w->toolsButtons[3]->Help.contains(QString("a") + QChar(0x0308)));
+
+    // Help tags: the help texts in the wide column, the captions when narrow.
+    QTest::mouseMove(w->toolsButtons[1], QPoint(60, 20));
+    EXPECT_EQ(w->toolsButtons[1]->toolTip(), wndTools::helpText(1));
+    QTest::mouseMove(w->toolsButtons[8], QPoint(60, 20));
+    EXPECT_EQ(w->toolsButtons[8]->toolTip(), ToolsActions::webAddress(8));
+    w->btnLeftRight->Push();
+    QTest::mouseMove(w->toolsButtons[2], QPoint(20, 20));
+    EXPECT_EQ(w->toolsButtons[2]->toolTip(), "Farbharmonie");
 }
 
 } // namespace
