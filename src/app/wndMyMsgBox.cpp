@@ -6,7 +6,6 @@
 #include "data/ObjectExtends.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -267,16 +266,9 @@ void wndMyMsgBox::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void wndMyMsgBox::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    QDialog::closeEvent(e);
-}
-
 void wndMyMsgBox::btnOk_Action()
 {
-    if (isVisible() || result() == 0)
-        accept();
+    accept();
 }
 
 void wndMyMsgBox::btnDefault_Action()

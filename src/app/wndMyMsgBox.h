@@ -46,7 +46,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private slots:
     void btnOk_Action();
