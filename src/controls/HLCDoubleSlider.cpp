@@ -294,7 +294,8 @@ void HLCDoubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
     for (int row = h / 2 + 2; row <= h / 2 + 3; ++row) {
         if (isReversed) {
             ObjectExtends::DrawRule(maskG, dX, row, leftX, row, dim, 1, 1);
-            ObjectExtends::DrawRule(maskG, rightX, row, w, row, dim, 1, 1);
+            // Held to the bar: past its right end the stripe would show as a stray line.
+            ObjectExtends::DrawRule(maskG, rightX, row, std::min(w, dX + dW + 3), row, dim, 1, 1);
         } else {
             ObjectExtends::DrawRule(maskG, leftX, row, rightX, row, dim, 1, 1);
         }

@@ -33,6 +33,9 @@
 #include <memory>
 #include <vector>
 
+// Further controls, from the other control test files.
+std::vector<std::pair<QString, std::function<QWidget*()>>> sliderGalleryControls();
+
 namespace {
 
 struct GalleryEntry {
@@ -281,6 +284,8 @@ std::vector<GalleryEntry> galleryControls()
                                 AppPictures::get(QStringLiteral("infotextede")), QStringLiteral("Zelvo Erdtöne"));
                         return w;
                     }});
+    for (auto& [label, make] : sliderGalleryControls())
+        list.push_back({label, make});
     return list;
 }
 

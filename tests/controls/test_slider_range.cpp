@@ -215,6 +215,7 @@ TEST_F(HLCDoubleSliderTest, DoubleClickReversesTheHueRange)
     // The dim stripe along the bar's bottom now lies outside the knobs.
     EXPECT_LT(qAlpha(hue.pixel(40, 13)), 120);
     EXPECT_EQ(qAlpha(hue.pixel(192, 13)), 255);
+    EXPECT_EQ(qAlpha(hue.pixel(378, 13)), 0); // nothing past the bar's end (374)
 
     g_now += 2000;
     for (int i = 0; i < 2; ++i) {
