@@ -35,8 +35,15 @@ function(zelvo_test target)
                                                ZELVO_SAMPLE_HOME_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}"
-               TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
+  # The discovered tests' environment: a list property does not pass through
+  # gtest_discover_tests intact, so it is set on every discovered test afterwards.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${env_file}
+    "foreach(t IN LISTS ${target}_TESTS)\n"
+    "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 # zelvo_bench(<target> LIBS <targets...>): one Google Benchmark executable from the

@@ -283,7 +283,10 @@ void SearchField::ShowMenu(const QPoint& globalPos)
     QMenu menu(this);
     int tag = 0;
     auto add = [&](const QString& text) {
-        QAction* a = text == QLatin1String("-") ? menu.addSeparator() : menu.addAction(text);
+        QString shown = text;
+        shown.replace(u'&', QStringLiteral("&&")); // no mnemonic markers in searched texts
+        shown.replace(u'\t', u' ');
+        QAction* a = text == QLatin1String("-") ? menu.addSeparator() : menu.addAction(shown);
         a->setData(tag++);
         return a;
     };

@@ -32,6 +32,15 @@ QString nameAt(const CSFiles::Registry& registry, int position)
     return std::next(registry.constBegin(), position).key();
 }
 
+// A name as a menu entry shows it: "&" is no mnemonic marker there.
+QString menuText(const QString& name)
+{
+    QString t = name;
+    t.replace(u'&', QStringLiteral("&&"));
+    t.replace(u'\t', u' ');
+    return t;
+}
+
 void setupLabel(QLabel* label, const QColor& colour, bool bold)
 {
     label->setTextFormat(Qt::PlainText);
@@ -167,7 +176,7 @@ void groupSelector::BuildPopUps()
         auto* menu = new QMenu(this);
         int i = 0;
         for (auto it = registry.constBegin(); it != registry.constEnd(); ++it, ++i) {
-            QAction* a = menu->addAction(it.key());
+            QAction* a = menu->addAction(menuText(it.key()));
             a->setData(i);
             a->setCheckable(true);
         }
@@ -184,7 +193,7 @@ int groupSelector::ShowGroups(const QString& currentGroup, const QPoint& globalP
     QMenu menu(this);
     const QStringList& names = CSFiles::GroupNames;
     for (int i = 0; i < names.size(); ++i) {
-        QAction* a = menu.addAction(names[i]);
+        QAction* a = menu.addAction(menuText(names[i]));
         a->setData(i);
         a->setCheckable(true);
         a->setChecked(names[i] == currentGroup);
@@ -222,7 +231,7 @@ QString groupSelector::ShowSystems(const QString&, const QPoint& globalPos)
         entries[mark]->setChecked(false);
     *remembered = chosen->data().toInt();
     chosen->setChecked(true);
-    return chosen->text();
+    return nameAt(*registry, *remembered);
 }
 
 bool groupSelector::inGroupZone(int x, int y) const

@@ -198,9 +198,7 @@ TEST(DoubleEditFieldReport, TimerReturnAndTab)
     EXPECT_EQ(spy.count(), 3);
     QTest::qWait(60);
     EXPECT_EQ(spy.count(), 3);
-    if (QApplication::focusWidget()) {
-        EXPECT_EQ(QApplication::focusWidget(), other);
-    }
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }
 
 TEST(DoubleEditFieldReport, NoCountdownBeforeTheFieldOpens)

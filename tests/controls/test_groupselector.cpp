@@ -52,8 +52,9 @@ protected:
             menuTexts.clear();
             QAction* chosen = nullptr;
             for (QAction* a : m.actions()) {
-                menuTexts << (a->isChecked() ? a->text() + "*" : a->text());
-                if (!pick.isEmpty() && a->text() == pick)
+                const QString text = a->text().replace("&&", "&");
+                menuTexts << (a->isChecked() ? text + "*" : text);
+                if (!pick.isEmpty() && text == pick)
                     chosen = a;
             }
             return chosen;
@@ -161,6 +162,15 @@ TEST_F(GroupSelectorTest, MenusCheckTheCurrentEntryAndRepeatsRaiseNothing)
     click(200, 11);             // dismissed
     EXPECT_EQ(spy->count(), before);
     EXPECT_EQ(bar->rememberedSystem(), 7);
+}
+
+TEST_F(GroupSelectorTest, NamesAreShownAndReportedAsTheyAre)
+{
+    addSystem(CSFiles::ColorSystems, "Schwarz & Weiß <b>");
+    openBar();
+    chooseSystem("Schwarz & Weiß <b>");
+    EXPECT_EQ(last(), (QStringList{"Farbsystem", "Schwarz & Weiß <b>"}));
+    EXPECT_EQ(bar->lblSystem->textFormat(), Qt::PlainText);
 }
 
 TEST_F(GroupSelectorTest, PressesOutsideTheZonesDoNothing)

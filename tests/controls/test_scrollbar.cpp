@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -221,7 +222,11 @@ TEST(VerticalScrollLimits, KnobSizeFollowsThePage)
 TEST(VerticalScrollVisibility, HidesBelowPageStepMinusSix)
 {
     Bar b(100, 10);
+    QSignalSpy opened(b.bar, &VerticalScroll::Open);
+    QSignalSpy reported(b.bar, &VerticalScroll::ValueChanged);
     b.host.show();
+    EXPECT_EQ(opened.count(), 1); // opening reports the value once
+    EXPECT_EQ(reported.count(), 1);
     QSignalSpy gone(b.bar, &VerticalScroll::IDontMakeSense);
     QSignalSpy back(b.bar, &VerticalScroll::IMakeSense);
     bool hiddenAtIMakeSense = false;
@@ -261,6 +266,28 @@ TEST(VerticalScrollPaint, TrackKnobArrowsAndFrame)
     EXPECT_EQ(px(b.bar, 8, h - 29), 0xFEFEFEu);           // pressed glyph
     release(b.bar, 8, h - 27);
     EXPECT_EQ(px(b.bar, 5, h - 32), 0x323232u);
+}
+
+} // namespace
+
+namespace {
+
+// The repeat timer itself drives the steps (periods shortened for the test).
+TEST(VerticalScrollRepeat, HeldArrowRepeatsOnItsTimer)
+{
+    Bar b(100, 2);
+    b.bar->periodFirst = 30;
+    b.bar->periodRepeat = 5;
+    b.bar->periodFast = 2;
+    press(b.bar, 8, b.h() - 9);
+    EXPECT_EQ(b.bar->tmrScroll->interval(), 30);
+    QTest::qWait(200);
+    EXPECT_GT(b.bar->Value(), 5);
+    release(b.bar, 8, b.h() - 9);
+    const int v = b.bar->Value();
+    QTest::qWait(50);
+    EXPECT_EQ(b.bar->Value(), v);
+    EXPECT_EQ(b.bar->tmrScroll->interval(), 30);
 }
 
 } // namespace

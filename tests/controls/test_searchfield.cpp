@@ -35,7 +35,7 @@ struct Search : ::testing::Test {
             menuTexts.clear();
             QAction* chosen = nullptr;
             for (QAction* a : m.actions()) {
-                const QString t = a->isSeparator() ? QStringLiteral("-") : a->text();
+                const QString t = a->isSeparator() ? QStringLiteral("-") : a->text().replace("&&", "&");
                 menuTexts << (a->isChecked() ? t + "*" : t);
                 if (!pick.isEmpty() && t == pick && !chosen)
                     chosen = a;
@@ -251,6 +251,46 @@ TEST_F(Search, FacePixels)
     mouse(QEvent::MouseButtonPress, 210, 10, Qt::LeftButton);
     EXPECT_EQ(px(210, 4), 0x252525u);
     mouse(QEvent::MouseButtonRelease, 210, 10, Qt::NoButton);
+}
+
+} // namespace
+
+#include "controls/ObjectExtendsFields.h"
+#include "controls/RegisteredListBox.h"
+
+namespace {
+
+// The owners' wiring: a new search selects the first match from the top, the
+// next one the match after the selection, clearing removes the selection.
+TEST_F(Search, OwnerWiringFindsFirstAndNextMatch)
+{
+    auto* lst = new RegisteredListBox(&host);
+    std::vector<CSFiles::ColorRow> rows;
+    for (const char* n : {"Sandgelb", "Rubinrot", "Moosgrün", "Karminrot", "Rotbraun"})
+        rows.push_back({QString::fromUtf8(n), "50", "0", "0", "", ""});
+    lst->setRows(rows);
+    QObject::connect(src, &SearchField::SearchFirst, lst,
+                     [lst](const QString& t) { ObjectExtends::SearchIndex(lst, t, 0, true); });
+    QObject::connect(src, &SearchField::SearchNext, lst,
+                     [lst](const QString& t) { ObjectExtends::SearchIndex(lst, t, 0, false); });
+    QObject::connect(src, &SearchField::SearchCleared, lst, [lst] { lst->setListIndex(-1); });
+
+    QTest::keyClicks(src->efSearch, "ROT");
+    ASSERT_TRUE(first->wait(500));
+    EXPECT_EQ(lst->ListIndex(), 1);
+    QTest::keyClick(src->efSearch, Qt::Key_Return);
+    EXPECT_EQ(lst->ListIndex(), 3);
+    QTest::keyClick(src->efSearch, Qt::Key_Return);
+    EXPECT_EQ(lst->ListIndex(), 4);
+    QTest::keyClick(src->efSearch, Qt::Key_Return); // from the last row: again from the top
+    EXPECT_EQ(lst->ListIndex(), 1);
+    src->efSearch->setText("gelb");
+    QTest::keyClick(src->efSearch, Qt::Key_Return);
+    EXPECT_EQ(lst->ListIndex(), 0);
+    QTest::keyClick(src->efSearch, Qt::Key_Return); // no further match: the selection stays
+    EXPECT_EQ(lst->ListIndex(), 0);
+    menu("Suche löschen");
+    EXPECT_EQ(lst->ListIndex(), -1);
 }
 
 } // namespace
