@@ -28,22 +28,14 @@ function(zelvo_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  # gtest_discover_tests hands only the first variable of the ENVIRONMENT list
-  # below to the tests; the test folders are also set from inside the test.
+  # The test folders are compiled in as defaults (the environment may override
+  # them), so a test binary also runs by hand outside CTest.
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/test_environment.cpp)
   target_compile_definitions(${target} PRIVATE ZELVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
                                                ZELVO_SAMPLE_HOME_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 300)
-  # The discovered tests' environment: a list property does not pass through
-  # gtest_discover_tests intact, so it is set on every discovered test afterwards.
-  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
-  file(WRITE ${env_file}
-    "foreach(t IN LISTS ${target}_TESTS)\n"
-    "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}\")\n"
-    "endforeach()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
 
 # zelvo_bench(<target> LIBS <targets...>): one Google Benchmark executable from the

@@ -243,6 +243,16 @@ void VerticalScroll::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, scrollPic);
 }
 
+void VerticalScroll::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (opened_)
+        return;
+    opened_ = true;
+    emit ValueChanged(xValue);
+    emit Open();
+}
+
 void VerticalScroll::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);

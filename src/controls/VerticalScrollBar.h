@@ -5,6 +5,7 @@
 // visible row equal to Value. When Maximum falls so low that a bar makes no
 // sense, it hides itself (IDontMakeSense) and shows itself again (IMakeSense).
 //
+// The bar opens on its first show: it reports its value and raises Open.
 // Value always stays within 0 .. max(Maximum, 0); a Maximum or PageStep of 0
 // gives a knob at the start of the track and a full-size knob respectively.
 #include <QColor>
@@ -69,6 +70,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -103,5 +105,6 @@ private:
     int knobTimer = 0;
     int phase = 0; // 0 waiting for the first repeat, 1 single steps, 2 fast steps
     int pressArea = -1;
+    bool opened_ = false;
     QImage scrollPic;
 };

@@ -222,7 +222,11 @@ TEST(VerticalScrollLimits, KnobSizeFollowsThePage)
 TEST(VerticalScrollVisibility, HidesBelowPageStepMinusSix)
 {
     Bar b(100, 10);
+    QSignalSpy opened(b.bar, &VerticalScroll::Open);
+    QSignalSpy reported(b.bar, &VerticalScroll::ValueChanged);
     b.host.show();
+    EXPECT_EQ(opened.count(), 1); // opening reports the value once
+    EXPECT_EQ(reported.count(), 1);
     QSignalSpy gone(b.bar, &VerticalScroll::IDontMakeSense);
     QSignalSpy back(b.bar, &VerticalScroll::IMakeSense);
     bool hiddenAtIMakeSense = false;
