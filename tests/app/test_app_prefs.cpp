@@ -81,7 +81,7 @@ TEST(PalettePrefsTest, FileLivesInTheProgramsOwnConfigFolder)
 
 TEST(HelpPagesTest, EveryPageTheProgramOpensIsInstalled)
 {
-    const QString home = QStringLiteral(ZELVO_BUILD_ROOT);
+    const QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
     qputenv("ZELVO_HOME", home.toUtf8());
     const QString folder = AppRelated::helpFolder();
     qunsetenv("ZELVO_HOME");

@@ -123,7 +123,7 @@ TEST_F(StartupTest, FileTypesAreRegisteredShellFirst)
 TEST_F(StartupTest, ScanFillsTheBarCreatesColorSetsAndMarksReady)
 {
     // A home with the sample collections when the build made them.
-    const QString samples = QStringLiteral(ZELVO_BUILD_ROOT) + "/Color Systems";
+    const QString samples = qEnvironmentVariable("ZELVO_SAMPLE_HOME") + "/Color Systems";
     QDir().mkpath(home.path() + "/Color Systems");
     int files = 0;
     for (const QFileInfo& f : QDir(samples).entryInfoList({"*.vtq"}, QDir::Files)) {
