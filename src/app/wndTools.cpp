@@ -78,16 +78,12 @@ QString wndTools::caption(int index)
 
 QString wndTools::helpText(int index)
 {
-    // The help tags of buttons 2 to 4 keep their umlauts decomposed (the base
-    // letter with a combining diaeresis), as they have always been stored.
-    const QString dia(QChar(0x0308));
     switch (index) {
     case 0: return QStringLiteral("Die wichtigsten Farbwerte auf einen Blick");
     case 1: return QStringLiteral("Farbtonvergleiche zwischen allen Farbmodellen und -systemen");
-    case 2: return QString(QChar(0x00DC)) + dia + QStringLiteral("berzeugende Farbharmonien f") + QStringLiteral("u")
-                   + dia + QStringLiteral("r alle Farbsysteme");
-    case 3: return QStringLiteral("Wa") + dia + QStringLiteral("hlen Sie bestimmte Bereiche innerhalb eines Farbsystems");
-    case 4: return QStringLiteral("Ermitteln Sie Farbto") + dia + QStringLiteral("ne in beliebigen Programmen!");
+    case 2: return QStringLiteral("Überzeugende Farbharmonien für alle Farbsysteme");
+    case 3: return QStringLiteral("Wählen Sie bestimmte Bereiche innerhalb eines Farbsystems");
+    case 4: return QStringLiteral("Ermitteln Sie Farbtöne in beliebigen Programmen!");
     case 5: return QStringLiteral("Speichern Sie eigene Farbkombinationen!");
     default: return ToolsActions::webAddress(index);
     }

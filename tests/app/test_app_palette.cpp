@@ -237,7 +237,12 @@ TEST_F(PaletteTest, ButtonsLinksAndLogoReachTheirTargets)
     // Captions and help tags as the buttons carry them.
     EXPECT_EQ(w->toolsButtons[1]->Caption, "Nächste Farbe");
     EXPECT_EQ(w->toolsButtons[9]->Help, ToolsActions::webAddress(9));
-    EXPECT_TRUE(w->toolsButtons[3]->Help.contains(QString("a") + QChar(0x0308)));
+    // Umlauts are whole letters, never a letter with a loose (or doubled) diaeresis.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(wndTools::helpText(i).contains(QChar(0x0308))) << i;
+        EXPECT_EQ(wndTools::helpText(i), wndTools::helpText(i).normalized(QString::NormalizationForm_C)) << i;
+    }
+    EXPECT_EQ(w->toolsButtons[2]->Help, "Überzeugende Farbharmonien für alle Farbsysteme");
 
     // Help tags: the help texts in the wide column, the captions when narrow.
     QTest::mouseMove(w->toolsButtons[1], QPoint(60, 20));
