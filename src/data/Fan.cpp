@@ -75,6 +75,9 @@ int Fan::VisibleCount() const
     return std::clamp(strips - crtRange, 0, kVisibleStrips);
 }
 
+// The flags always describe the window as it stands. A fan of at most twelve
+// strips therefore reads first and last at once: there is nothing to browse in
+// either direction (rather than offering "next" at its only window).
 void Fan::setWindow(int start)
 {
     crtRange = std::clamp(start, 0, LastStart());

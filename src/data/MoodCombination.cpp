@@ -71,11 +71,13 @@ void MoodCombination::repairOrder()
 
 void MoodCombination::RemoveColor(int position)
 {
+    // The selection goes first, also when the position names no colour (which
+    // is then ignored): every removal request leaves nothing selected.
+    SelectedIndex = -1;
     const int n = static_cast<int>(Colors.size());
     if (position < 0 || position >= n)
         return;
     repairOrder();
-    SelectedIndex = -1;
     const int k = Order[position];
     Colors.erase(Colors.begin() + k);
     Order.erase(Order.begin() + position);

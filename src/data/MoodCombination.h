@@ -55,7 +55,7 @@ public:
     QImage GetResizePicture() const { return resizePicture; }
 
     // Removes the colour shown at that display position; a position outside
-    // the colours is ignored.
+    // the colours removes nothing. Either way SelectedIndex becomes -1.
     void RemoveColor(int position);
 
     // The combination record of the colour-set file.

@@ -328,8 +328,11 @@ TEST(ColourSetModel, MisuseIsIgnored)
     Abc abc;
     MoodCombination& c = abc.c();
     const std::vector<QString> before = labels(c);
-    for (int position : {-1, 3, 1000})
+    for (int position : {-1, 3, 1000}) {
+        c.SetOrder({0, 1, 2}, 1);
         abc.set.RemoveColor(0, position);
+        EXPECT_EQ(c.SelectedIndex, -1) << position;
+    }
     EXPECT_EQ(labels(c), before);
     for (int combination : {-1, 10}) {
         abc.set.AddColor(combination, QStringLiteral("Zelvo Muster"), 0, abc.system[0]);

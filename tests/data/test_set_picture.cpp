@@ -66,6 +66,13 @@ TEST(SetPicture, NoPictureBelowOnePixel)
     EXPECT_TRUE(draw(kFive, -1, 10, -3, 0, true).isNull());
     const QImage one = draw(kFive, -1, 1, 1, 2, false);
     EXPECT_EQ(one.size(), QSize(1, 1));
+    // Sizes too small for the colours (a unit or ring width of 0) still give a
+    // white picture of the requested size in every view.
+    for (int view = 0; view <= 4; ++view)
+        for (const QSize size : {QSize(5, 5), QSize(30, 3), QSize(39, 39)}) {
+            const QImage tiny = draw(distinct(20), 3, size.width(), size.height(), view, true);
+            EXPECT_EQ(tiny.size(), size) << view;
+        }
 }
 
 TEST(SetPicture, StripesStretchedToTheWindowArea)
@@ -222,18 +229,22 @@ TEST(SetPicture, CheckerboardForAnEmptyCombination)
 {
     const QRgb fill = MoodPicture::fillColor().rgb() & 0xFFFFFF;
     const QRgb light = MoodPicture::lightBevel().rgb() & 0xFFFFFF;
-    for (bool flat : {false, true}) {
-        const QImage img = draw({}, -1, 100, 50, 0, flat);
-        ASSERT_EQ(img.size(), QSize(100, 50));
-        EXPECT_EQ(rgbAt(img, 4, 4), fill);
-        EXPECT_EQ(rgbAt(img, 13, 4), light);
-        EXPECT_EQ(rgbAt(img, 4, 13), light);
-        EXPECT_EQ(rgbAt(img, 13, 13), fill);
-        EXPECT_EQ(rgbAt(img, 94, 40), fill);  // column 90 (even) fills rows 36..44
-        EXPECT_EQ(rgbAt(img, 94, 47), light);
-        EXPECT_EQ(alphaAt(img, 0, 0), flat ? 255 : 0);
-        if (!flat) {
-            EXPECT_EQ(img.pixel(50, 49), qRgb(0, 0, 0));
+    // The same checkerboard in every view.
+    for (int view = 0; view <= 4; ++view) {
+        for (bool flat : {false, true}) {
+            SCOPED_TRACE(view);
+            const QImage img = draw({}, -1, 100, 50, view, flat);
+            ASSERT_EQ(img.size(), QSize(100, 50));
+            EXPECT_EQ(rgbAt(img, 4, 4), fill);
+            EXPECT_EQ(rgbAt(img, 13, 4), light);
+            EXPECT_EQ(rgbAt(img, 4, 13), light);
+            EXPECT_EQ(rgbAt(img, 13, 13), fill);
+            EXPECT_EQ(rgbAt(img, 94, 40), fill); // column 90 (even) fills rows 36..44
+            EXPECT_EQ(rgbAt(img, 94, 47), light);
+            EXPECT_EQ(alphaAt(img, 0, 0), flat ? 255 : 0);
+            if (!flat) {
+                EXPECT_EQ(img.pixel(50, 49), qRgb(0, 0, 0));
+            }
         }
     }
 }
