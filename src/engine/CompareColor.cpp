@@ -20,9 +20,19 @@ void CompareColor::CopyFrom(const CompareColor& other)
     dE = other.dE;
 }
 
+// A candidate is good enough when its difference is not larger than the best
+// so far. Written as d <= dE rather than !(dE < d): both agree on every number,
+// but a difference that is not a number (a damaged collection file can hold
+// such La*b*) is never good enough, instead of winning and then letting every
+// later candidate win as well.
+bool CompareColor::goodEnough(double d) const
+{
+    return d <= dE;
+}
+
 bool CompareColor::take(double d, const QString& name, double L_, double a_, double b_)
 {
-    if (dE < d)
+    if (!goodEnough(d))
         return false;
     Name = name;
     L = L_;
@@ -39,7 +49,7 @@ bool CompareColor::Compare(const CompleteColor& color, double L_, double a_, dou
 
 bool CompareColor::CompareB(const CompleteColor& color, double L_, double a_, double b_, const QString&) const
 {
-    return !(dE < color.DeltaE(L_, a_, b_));
+    return goodEnough(color.DeltaE(L_, a_, b_));
 }
 
 bool CompareColor::Compare(const EasyColor& reference, const EasyColor& candidate)

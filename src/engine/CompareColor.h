@@ -38,6 +38,7 @@ public:
     static bool containsBlack(QStringView name);
 
 private:
+    bool goodEnough(double d) const;
     bool take(double d, const QString& name, double L, double a, double b);
 };
 

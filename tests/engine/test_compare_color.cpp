@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 CompleteColor labColour(double L, double a, double b)
@@ -63,6 +65,23 @@ TEST(CompareColorAccumulator, ReferenceChromaWeights)
     EXPECT_TRUE(complete.Compare(labColour(50, 10, 0), EasyColor(50, 20, 0, "c")));
     EXPECT_NEAR(complete.dE, 45.653762, 1e-6);
     EXPECT_EQ(complete.b, 0.0);
+}
+
+TEST(CompareColorAccumulator, CandidateWithoutANumberNeverWins)
+{
+    resetEngine();
+    const CompleteColor grey = labColour(50, 0, 0);
+    const double nan = std::nan("");
+    CompareColor acc;
+    EXPECT_FALSE(acc.CompareB(grey, nan, 0, 0, "bad"));
+    EXPECT_FALSE(acc.Compare(grey, 50, nan, 0, "bad"));
+    EXPECT_EQ(acc.Name, "max color");
+    EXPECT_TRUE(acc.Compare(grey, 52, 0, 0, "good"));
+    EXPECT_FALSE(acc.Compare(EasyColor(50, 0, 0, "ref"), EasyColor(50, 0, nan, "bad")));
+    // A later, worse candidate still loses.
+    EXPECT_FALSE(acc.Compare(grey, 60, 0, 0, "worse"));
+    EXPECT_EQ(acc.Name, "good");
+    EXPECT_DOUBLE_EQ(acc.dE, 1.0);
 }
 
 TEST(CompareColorAccumulator, BlackFilter)
