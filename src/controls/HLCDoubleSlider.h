@@ -85,7 +85,6 @@ private:
     int pixelOf(int v) const;
     int valueOf(int x) const;
     void placeAll(int min, int mid, int max);
-    void compose();
 
     int ActiveKnob = -1;
     QImage HLCPic;
