@@ -10,7 +10,7 @@
 using ObjectExtends::rgb;
 
 doubleSlider::doubleSlider(QWidget* parent)
-    : QWidget(parent)
+    : LeftPressWidget(parent)
 {
 }
 
@@ -220,29 +220,3 @@ void doubleSlider::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, shown_);
 }
 
-void doubleSlider::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint p = e->position().toPoint();
-    pressed_ = Event_MouseDown(p.x(), p.y());
-}
-
-void doubleSlider::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!pressed_)
-        return;
-    const QPoint p = e->position().toPoint();
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void doubleSlider::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    const QPoint p = e->position().toPoint();
-    Event_MouseUp(p.x(), p.y());
-}

@@ -2,13 +2,14 @@
 // Limits slider: a middle knob marks a fixed value of the owner's choosing and
 // two triangular knobs set a lower limit below it and an upper limit above it,
 // on the scale 0..100 (lightness, LCType 0) or 0..135 (chroma, any other LCType).
+#include "controls/LeftPressWidget.h"
 #include "data/Graphics.h"
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
-class doubleSlider : public QWidget {
+class doubleSlider : public LeftPressWidget {
     Q_OBJECT
 public:
     explicit doubleSlider(QWidget* parent = nullptr);
@@ -34,9 +35,9 @@ public:
     QImage composedPicture() const { return shown_; }
 
     virtual void Event_Open();
-    virtual bool Event_MouseDown(int x, int y);
-    virtual void Event_MouseDrag(int x, int y);
-    virtual void Event_MouseUp(int x, int y);
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
 
 signals:
     // On release: the middle and the upper value (the lower one is not passed).
@@ -53,9 +54,6 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
     QImage pKnb, pKnbMask;
     QImage pSld, pSldMask;
@@ -81,6 +79,5 @@ private:
     int ActiveKnob = -1;
     double wLC = 0;
     bool opened_ = false;
-    bool pressed_ = false;
     QImage shown_;
 };

@@ -3,6 +3,7 @@
 // knob on a grooved track 6 pixels high. Dragging the knob sets the value;
 // a press beside it steps by 1 towards the pressed point and, while held,
 // repeats with a rising rate.
+#include "controls/LeftPressWidget.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -12,7 +13,7 @@
 
 class sliderTimer;
 
-class hSlider : public QWidget {
+class hSlider : public LeftPressWidget {
     Q_OBJECT
 public:
     explicit hSlider(QWidget* parent = nullptr);
@@ -38,10 +39,10 @@ public:
     const QImage& picture() const { return pPic; }
     int knobLeft() const { return kValue; }
 
-    virtual void Event_MouseUp(int x, int y);
+    void Event_MouseUp(int x, int y) override;
     virtual void Event_MouseEnter();
-    virtual void Event_MouseDrag(int x, int y);
-    virtual bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y) override;
+    bool Event_MouseDown(int x, int y) override;
     virtual void Event_Open();
 
 signals:
@@ -62,9 +63,6 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -84,5 +82,4 @@ private:
     sliderTimer* internalTimer = nullptr;
     bool canDrag = false;
     bool opened_ = false;
-    bool pressed_ = false;
 };

@@ -11,7 +11,7 @@
 using ObjectExtends::rgb;
 
 vSlider::vSlider(QWidget* parent)
-    : QWidget(parent)
+    : LeftPressWidget(parent)
 {
 }
 
@@ -202,33 +202,6 @@ void vSlider::paintEvent(QPaintEvent*)
     Graphics g(p, width(), height());
     DrawSlider(g);
     DrawKnob(g);
-}
-
-void vSlider::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint p = e->position().toPoint();
-    pressed_ = Event_MouseDown(p.x(), p.y());
-}
-
-void vSlider::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!pressed_)
-        return;
-    const QPoint p = e->position().toPoint();
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void vSlider::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    const QPoint p = e->position().toPoint();
-    Event_MouseUp(p.x(), p.y());
 }
 
 void vSlider::enterEvent(QEnterEvent* e)

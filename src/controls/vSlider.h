@@ -2,6 +2,7 @@
 // Vertical slider for a whole number between Min (top) and Max (bottom) on a
 // grid of PageStep counted from Min: an 11 by 11 knob on a narrow bevelled
 // track. The knob follows the pointer while the button is held.
+#include "controls/LeftPressWidget.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-class vSlider : public QWidget {
+class vSlider : public LeftPressWidget {
     Q_OBJECT
 public:
     explicit vSlider(QWidget* parent = nullptr);
@@ -32,10 +33,10 @@ public:
     const QImage& picture() const { return pPic; }
     int knobTop() const { return knobY(); }
 
-    virtual void Event_MouseUp(int x, int y);
+    void Event_MouseUp(int x, int y) override;
     virtual void Event_MouseEnter();
-    virtual void Event_MouseDrag(int x, int y);
-    virtual bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y) override;
+    bool Event_MouseDown(int x, int y) override;
     virtual void Event_Open();
 
 signals:
@@ -54,9 +55,6 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -74,5 +72,4 @@ private:
     void redraw();
 
     bool opened_ = false;
-    bool pressed_ = false;
 };
