@@ -10,22 +10,9 @@
 using ObjectExtends::rgb;
 
 HLCDoubleSlider::HLCDoubleSlider(QWidget* parent)
-    : DoubleClickCanvas(parent)
+    : RangeSliderBase<DoubleClickCanvas>(parent)
 {
-}
-
-void HLCDoubleSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void HLCDoubleSlider::showEvent(QShowEvent* e)
-{
-    open();
-    DoubleClickCanvas::showEvent(e);
+    vMid = 50;
 }
 
 void HLCDoubleSlider::Event_Open()
@@ -239,19 +226,6 @@ void HLCDoubleSlider::Update()
     update();
 }
 
-QImage HLCDoubleSlider::composedPicture() const
-{
-    return shown_;
-}
-
-void HLCDoubleSlider::paintEvent(QPaintEvent*)
-{
-    if (shown_.isNull())
-        return;
-    QPainter p(this);
-    p.drawImage(0, 0, shown_);
-}
-
 void HLCDoubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
 {
     if (HLCType == -1) {
@@ -314,15 +288,6 @@ void HLCDoubleSlider::BuildHLCPic()
                                           static_cast<float>(std::clamp(val, 0.0, 1.0)));
         ObjectExtends::DrawRule(g, i, 0, i, 10, c, 1, 1);
     }
-}
-
-void HLCDoubleSlider::DrawKnobs()
-{
-    SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
-    Graphics g(pKnb);
-    FillKnobs(g);
-    Graphics mg(pKnbMask);
-    UpdateKnobs(mg);
 }
 
 void HLCDoubleSlider::FillKnobs(Graphics& g)

@@ -10,22 +10,8 @@
 using ObjectExtends::rgb;
 
 doubleSlider::doubleSlider(QWidget* parent)
-    : LeftPressWidget(parent)
+    : RangeSliderBase<LeftPressWidget>(parent)
 {
-}
-
-void doubleSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void doubleSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void doubleSlider::Event_Open()
@@ -190,15 +176,6 @@ void doubleSlider::DrawSliderMask(Graphics& maskG)
     ObjectExtends::FillRoundRectangle(maskG, dX, h / 2 - 3, dW, 6, 5, 5, rgb(0x000000));
 }
 
-void doubleSlider::DrawKnobs()
-{
-    SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
-    Graphics g(pKnb);
-    FillKnobs(g);
-    Graphics mg(pKnbMask);
-    UpdateKnobs(mg);
-}
-
 void doubleSlider::FillKnobs(Graphics& g)
 {
     SliderDrawing::fillKnobRows(g, knobColor, 240);
@@ -210,13 +187,5 @@ void doubleSlider::UpdateKnobs(Graphics& maskG)
     ObjectExtends::FillRectangle(maskG, 0, 0, w, h, rgb(0xFFFFFF));
     SliderDrawing::knobTriangles(maskG, leftX, rightX, knobTop);
     SliderDrawing::middleKnobMask(maskG, middleX, knobTop);
-}
-
-void doubleSlider::paintEvent(QPaintEvent*)
-{
-    if (shown_.isNull())
-        return;
-    QPainter p(this);
-    p.drawImage(0, 0, shown_);
 }
 
