@@ -4,7 +4,6 @@
 #include "controls/doubleSliderDrawing.h"
 #include "data/ObjectExtends.h"
 
-#include <QPainter>
 #include <algorithm>
 
 using ObjectExtends::rgb;
@@ -213,17 +212,13 @@ void HLCDoubleSlider::Update()
 {
     if (!opened_)
         return;
-    if (pKnb.isNull())
-        SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
     if (HLCType != -1) {
         SliderDrawing::newRangeLayer(pSld, pSldMask, w);
         Graphics g(pSld);
         Graphics mg(pSldMask);
         DrawSlider(g, mg);
     }
-    DrawKnobs();
-    shown_ = SliderDrawing::composeRange(pSld, pSldMask, pKnb, pKnbMask, w);
-    update();
+    showKnobs();
 }
 
 void HLCDoubleSlider::DrawSlider(Graphics& g, Graphics& maskG)

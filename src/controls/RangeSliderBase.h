@@ -49,6 +49,13 @@ protected:
         Graphics mg(pKnbMask);
         UpdateKnobs(mg);
     }
+    // Draws the knobs afresh and shows them over the track.
+    void showKnobs()
+    {
+        DrawKnobs();
+        shown_ = SliderDrawing::composeRange(pSld, pSldMask, pKnb, pKnbMask, w);
+        this->update();
+    }
     virtual void FillKnobs(Graphics& g) = 0;
     virtual void UpdateKnobs(Graphics& maskG) = 0;
 

@@ -3,8 +3,6 @@
 #include "controls/doubleSliderDrawing.h"
 #include "data/ObjectExtends.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
 using ObjectExtends::rgb;
@@ -158,11 +156,7 @@ void doubleSlider::Update()
 {
     if (!opened_)
         return;
-    if (pKnb.isNull())
-        SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
-    DrawKnobs();
-    shown_ = SliderDrawing::composeRange(pSld, pSldMask, pKnb, pKnbMask, w);
-    update();
+    showKnobs();
 }
 
 void doubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
