@@ -1,7 +1,9 @@
 #pragma once
-// What the two range sliders share: their public knob state, opening on the
-// first show, the knob pictures (face and mask, drawn by the slider) and the
-// painting of the composed picture. Base is the widget class below.
+// What the two range sliders share: their public knob state, the knob
+// pictures (face and mask, drawn by the slider) and the painting of the
+// composed picture. Base is the widget class below; the slider opens on its
+// first show.
+#include "controls/OpensOnFirstShow.h"
 #include "controls/doubleSliderDrawing.h"
 #include "data/Graphics.h"
 
@@ -10,23 +12,13 @@
 #include <QPainter>
 
 template <class Base>
-class RangeSliderBase : public Base {
+class RangeSliderBase : public OpensOnFirstShow<Base> {
 public:
-    using Base::Base;
+    using OpensOnFirstShow<Base>::OpensOnFirstShow;
 
     bool LiveUpdate = false;
     int h = 0;
     QColor knobColor = QColor(0, 0, 0);
-
-    // Opens the slider once (also done by its first show) through Event_Open.
-    void open()
-    {
-        if (opened_)
-            return;
-        opened_ = true;
-        Event_Open();
-    }
-    bool isOpen() const { return opened_; }
 
     int lowerValue() const { return vMin; }
     int middleValue() const { return vMid; }
@@ -36,8 +28,6 @@ public:
     int middleKnobX() const { return middleX; }
     // What the control shows: the track and the knobs through their masks.
     QImage composedPicture() const { return shown_; }
-
-    virtual void Event_Open() = 0;
 
 protected:
     // Draws the knobs afresh: their faces, then their mask.
@@ -66,11 +56,6 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, shown_);
     }
-    void showEvent(QShowEvent* e) override
-    {
-        open();
-        Base::showEvent(e);
-    }
 
     QImage pKnb, pKnbMask;
     QImage pSld, pSldMask;
@@ -85,6 +70,5 @@ protected:
     int vMax = 0;
     int vMin = 0;
     int ActiveKnob = -1;
-    bool opened_ = false;
     QImage shown_;
 };

@@ -10,22 +10,8 @@
 using ObjectExtends::rgb;
 
 hSlider::hSlider(QWidget* parent)
-    : LeftPressWidget(parent)
+    : OpensOnFirstShow<LeftPressWidget>(parent)
 {
-}
-
-void hSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void hSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void hSlider::Event_Open()

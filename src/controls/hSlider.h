@@ -4,6 +4,7 @@
 // a press beside it steps by 1 towards the pressed point and, while held,
 // repeats with a rising rate.
 #include "controls/LeftPressWidget.h"
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@
 
 class sliderTimer;
 
-class hSlider : public LeftPressWidget {
+class hSlider : public OpensOnFirstShow<LeftPressWidget> {
     Q_OBJECT
 public:
     explicit hSlider(QWidget* parent = nullptr);
@@ -22,11 +23,6 @@ public:
     int Max = 0;
     int PageStep = 0; // not used by this slider
     QColor KnobColor = QColor(0, 0, 0);
-
-    // Opens the slider (also done by its first show): takes its size, lets the
-    // owner configure it through Initialize, draws it and makes its timer.
-    void open();
-    bool isOpen() const { return opened_; }
 
     int Value() const { return mValue; }
     // Assigning the value: ignored outside Min..Max; otherwise places the knob,
@@ -43,7 +39,9 @@ public:
     virtual void Event_MouseEnter();
     void Event_MouseDrag(int x, int y) override;
     bool Event_MouseDown(int x, int y) override;
-    virtual void Event_Open();
+    // Opens the slider (also done by its first show): takes its size, lets the
+    // owner configure it through Initialize, draws it and makes its timer.
+    void Event_Open() override;
 
 signals:
     void ValueChanged(int value);
@@ -62,7 +60,6 @@ protected:
     virtual void Update();
 
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -81,5 +78,4 @@ private:
     int kValue = 0;
     sliderTimer* internalTimer = nullptr;
     bool canDrag = false;
-    bool opened_ = false;
 };

@@ -11,22 +11,8 @@
 using ObjectExtends::rgb;
 
 vSlider::vSlider(QWidget* parent)
-    : LeftPressWidget(parent)
+    : OpensOnFirstShow<LeftPressWidget>(parent)
 {
-}
-
-void vSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void vSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void vSlider::Event_Open()

@@ -3,6 +3,7 @@
 // grid of PageStep counted from Min: an 11 by 11 knob on a narrow bevelled
 // track. The knob follows the pointer while the button is held.
 #include "controls/LeftPressWidget.h"
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 #include <QWidget>
 #include <array>
 
-class vSlider : public LeftPressWidget {
+class vSlider : public OpensOnFirstShow<LeftPressWidget> {
     Q_OBJECT
 public:
     explicit vSlider(QWidget* parent = nullptr);
@@ -19,11 +20,6 @@ public:
     int Max = 0;
     int PageStep = 0; // 0 or less: no grid
     QColor KnobColor = QColor(0, 0, 0);
-
-    // Opens the slider (also done by its first show): makes its picture, sets
-    // the value to Min and draws, raising ValueChanged(Min).
-    void open();
-    bool isOpen() const { return opened_; }
 
     int Value() const { return mValue; }
     // Ignored outside Min..Max; otherwise snaps to the grid (held at Max),
@@ -37,7 +33,9 @@ public:
     virtual void Event_MouseEnter();
     void Event_MouseDrag(int x, int y) override;
     bool Event_MouseDown(int x, int y) override;
-    virtual void Event_Open();
+    // Opens the slider (also done by its first show): makes its picture, sets
+    // the value to Min and draws, raising ValueChanged(Min).
+    void Event_Open() override;
 
 signals:
     void ValueChanged(int value);
@@ -54,7 +52,6 @@ protected:
     virtual int GetValue(int y) const;
 
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -71,5 +68,4 @@ private:
     int trackX() const;
     void redraw();
 
-    bool opened_ = false;
 };
