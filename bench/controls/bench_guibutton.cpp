@@ -2,6 +2,7 @@
 // hover, press and release), so the rebuild must stay cheap.
 #include "controls/AppPictures.h"
 #include "controls/GUIButton.h"
+#include "bench_app.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -9,23 +10,9 @@
 
 namespace {
 
-// Widgets need an application object; the benchmarks of this folder share the
-// first one made, whoever makes it.
-void app()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_controls";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives as long as the process
-}
-
 std::unique_ptr<GUIButton> makeButton(int w, int h, const char* family, const char* caption)
 {
-    app();
+    benchctl::app();
     auto b = std::make_unique<GUIButton>();
     b->resize(w, h);
     b->useDarkPalette();

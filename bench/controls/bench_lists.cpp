@@ -2,24 +2,13 @@
 // SearchIndex on every search-field report and fill the list on every load.
 #include "controls/ObjectExtendsFields.h"
 #include "controls/RegisteredListBox.h"
+#include "bench_app.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-void listApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_controls";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives as long as the process
-}
 
 std::vector<CSFiles::ColorRow> collection(int n)
 {
@@ -33,7 +22,7 @@ std::vector<CSFiles::ColorRow> collection(int n)
 
 void BM_SearchIndexWholeList(benchmark::State& state)
 {
-    listApp();
+    benchctl::app();
     RegisteredListBox lst;
     lst.setRows(collection(int(state.range(0))));
     const QString last = QStringLiteral("%1 farbton").arg(state.range(0) - 1, 5, 10, QChar(u'0'));
@@ -46,7 +35,7 @@ BENCHMARK(BM_SearchIndexWholeList)->Arg(2000)->Arg(10000);
 
 void BM_IndexOfMissing(benchmark::State& state)
 {
-    listApp();
+    benchctl::app();
     RegisteredListBox lst;
     lst.setRows(collection(int(state.range(0))));
     const QString missing = QStringLiteral("nicht vorhanden");
@@ -57,7 +46,7 @@ BENCHMARK(BM_IndexOfMissing)->Arg(2000)->Arg(10000);
 
 void BM_FillList(benchmark::State& state)
 {
-    listApp();
+    benchctl::app();
     RegisteredListBox lst;
     const auto rows = collection(int(state.range(0)));
     for (auto _ : state)

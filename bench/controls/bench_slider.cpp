@@ -2,27 +2,13 @@
 // changes a value redraws the knobs (and, on a gradient track, the track).
 #include "controls/HLCDoubleSlider.h"
 #include "controls/doubleSlider.h"
+#include "bench_app.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Widgets need an application object; another benchmark may have made it already.
-void app()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_slider";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: tearing it down among the static
-    // destructors at exit crashes inside Qt.
-    new QApplication(argc, argv);
-}
 
 void sendMouse(QWidget* w, QEvent::Type type, int x)
 {
@@ -33,7 +19,7 @@ void sendMouse(QWidget* w, QEvent::Type type, int x)
 
 void BM_HueSliderDrag(benchmark::State& state)
 {
-    app();
+    benchctl::app();
     HLCDoubleSlider s;
     s.resize(383, 22);
     s.HLCType = 0;
@@ -53,7 +39,7 @@ BENCHMARK(BM_HueSliderDrag);
 
 void BM_LimitsSliderDrag(benchmark::State& state)
 {
-    app();
+    benchctl::app();
     doubleSlider s;
     s.resize(144, 22);
     s.knobColor = QColor(0x41, 0x41, 0x41);

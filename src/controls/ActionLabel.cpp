@@ -2,12 +2,12 @@
 
 #include <QMouseEvent>
 
-ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent)
+ActionLabel::ActionLabel(QWidget* parent) : HearsMouseWhenDisabled<QLabel>(parent)
 {
     setMouseTracking(true);
 }
 
-ActionLabel::ActionLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+ActionLabel::ActionLabel(const QString& text, QWidget* parent) : HearsMouseWhenDisabled<QLabel>(text, parent)
 {
     setMouseTracking(true);
 }
@@ -30,28 +30,6 @@ void ActionLabel::setUnderline(bool on)
     QFont f = font();
     f.setUnderline(on);
     setFont(f);
-}
-
-bool ActionLabel::event(QEvent* e)
-{
-    // A disabled label refuses presses itself (and still hears them).
-    if (!isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            mousePressEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseMove:
-            mouseMoveEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        default:
-            break;
-        }
-    }
-    return QLabel::event(e);
 }
 
 void ActionLabel::enterEvent(QEnterEvent*)

@@ -2,11 +2,12 @@
 // A text label that behaves like a link: under the mouse its text is
 // underlined in a highlight colour with the pointing-finger cursor, and a
 // press raises Action.
+#include "controls/HearsMouseWhenDisabled.h"
 #include "data/ObjectExtends.h"
 
 #include <QLabel>
 
-class ActionLabel : public QLabel {
+class ActionLabel : public HearsMouseWhenDisabled<QLabel> {
     Q_OBJECT
 public:
     explicit ActionLabel(QWidget* parent = nullptr);
@@ -28,7 +29,6 @@ signals:
     void Action(bool* accept);
 
 protected:
-    bool event(QEvent* e) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

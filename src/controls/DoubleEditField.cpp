@@ -6,20 +6,8 @@
 
 #include <QKeyEvent>
 #include <cmath>
-#include <limits>
 
 namespace {
-int wholeLimit(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 bool isTabKey(const QKeyEvent* k)
 {
     return (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
@@ -80,7 +68,7 @@ void DoubleEditField::writeLimit(double limit)
     if (isReal())
         ObjectExtends::DoubleValue(this, limit);
     else
-        ObjectExtends::IntValue(this, wholeLimit(limit));
+        ObjectExtends::IntValue(this, NumberFormat::toInt32(limit));
 }
 
 // Every change of the text, typed or assigned: the maximum first, then the
@@ -239,10 +227,10 @@ void DoubleEditField::focusOutEvent(QFocusEvent* e)
             ObjectExtends::DoubleValue(this, 0.0);
     } else {
         const int v = ObjectExtends::IntValue(this);
-        if (v > wholeLimit(MaxVal))
-            ObjectExtends::IntValue(this, wholeLimit(MaxVal));
-        if (ObjectExtends::IntValue(this) < wholeLimit(MinVal))
-            ObjectExtends::IntValue(this, wholeLimit(MinVal));
+        if (v > NumberFormat::toInt32(MaxVal))
+            ObjectExtends::IntValue(this, NumberFormat::toInt32(MaxVal));
+        if (ObjectExtends::IntValue(this) < NumberFormat::toInt32(MinVal))
+            ObjectExtends::IntValue(this, NumberFormat::toInt32(MinVal));
         if (ObjectExtends::IntValue(this) == 0 && !MinusPressed)
             ObjectExtends::IntValue(this, 0);
     }

@@ -16,7 +16,7 @@ QColor relief(const QColor& c, int delta)
 }
 } // namespace
 
-FrameBox::FrameBox(QWidget* parent) : QWidget(parent)
+FrameBox::FrameBox(QWidget* parent) : RoundedOutline(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -34,50 +34,25 @@ void FrameBox::useLayoutValues()
     UpdateMe();
 }
 
-void FrameBox::setBorderColor(const QColor& v)
-{
-    mBordercolor = v;
-    UpdateMe();
-}
-void FrameBox::setCornerHeight(int v)
-{
-    mCornerheight = v;
-    UpdateMe();
-}
-void FrameBox::setCornerWidth(int v)
-{
-    mCornerwidth = v;
-    UpdateMe();
-}
-void FrameBox::setBorderWidth(int v)
-{
-    mBorder = v;
-    UpdateMe();
-}
 void FrameBox::setFrameText(const QString& v)
 {
-    mFrametext = v;
-    UpdateMe();
+    change(mFrametext, v);
 }
 void FrameBox::setTextItalic(bool v)
 {
-    mItalic = v;
-    UpdateMe();
+    change(mItalic, v);
 }
 void FrameBox::setTextBold(bool v)
 {
-    mBold = v;
-    UpdateMe();
+    change(mBold, v);
 }
 void FrameBox::setTextAlignment(int v)
 {
-    mTextalignment = v;
-    UpdateMe();
+    change(mTextalignment, v);
 }
 void FrameBox::setTextColor(const QColor& v)
 {
-    mTextcolor = v;
-    UpdateMe();
+    change(mTextcolor, v);
 }
 
 void FrameBox::showEvent(QShowEvent* e)

@@ -4,24 +4,17 @@
 // whole look is built into a picture with a mask whenever a property is set
 // or the owner calls UpdateMe; painting only shows that picture (the frame's
 // backdrop) under its child controls.
+#include "controls/RoundedOutline.h"
 #include "data/ObjectExtends.h"
 
 #include <QImage>
 #include <QWidget>
 
-class FrameBox : public QWidget {
+class FrameBox : public RoundedOutline {
     Q_OBJECT
 public:
     explicit FrameBox(QWidget* parent = nullptr);
 
-    QColor BorderColor() const { return mBordercolor; }
-    void setBorderColor(const QColor& v);
-    int CornerHeight() const { return mCornerheight; }
-    void setCornerHeight(int v);
-    int CornerWidth() const { return mCornerwidth; }
-    void setCornerWidth(int v);
-    int BorderWidth() const { return mBorder; }
-    void setBorderWidth(int v);
     QString FrameText() const { return mFrametext; }
     void setFrameText(const QString& v);
     bool TextItalic() const { return mItalic; }
@@ -47,12 +40,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    void propertyChanged() override { UpdateMe(); }
 
 private:
-    QColor mBordercolor = Qt::black;
-    int mBorder = 0;
-    int mCornerwidth = 0;
-    int mCornerheight = 0;
     QString mFrametext = QStringLiteral("Untitled Frame");
     bool mItalic = false;
     bool mBold = false;

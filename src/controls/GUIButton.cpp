@@ -26,7 +26,7 @@ const QColor kCaptionDisabled = rgb(0x333333);
 
 } // namespace
 
-GUIButton::GUIButton(QWidget* parent) : QWidget(parent)
+GUIButton::GUIButton(QWidget* parent) : HearsMouseWhenDisabled<QWidget>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -349,28 +349,6 @@ bool GUIButton::MouseIsInfo(int x, int y) const
 }
 
 // --- mouse -----------------------------------------------------------------------
-
-bool GUIButton::event(QEvent* e)
-{
-    // A disabled button still records presses and moves (and refuses the press).
-    if (!isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            mousePressEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseMove:
-            mouseMoveEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::event(e);
-}
 
 void GUIButton::mousePressEvent(QMouseEvent* e)
 {

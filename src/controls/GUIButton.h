@@ -7,12 +7,13 @@
 //
 // The button "opens" on its first show (or when open() is called): owners set
 // its properties and icons before, or in a handler of Open.
+#include "controls/HearsMouseWhenDisabled.h"
 #include "data/ObjectExtends.h"
 
 #include <QImage>
 #include <QWidget>
 
-class GUIButton : public QWidget {
+class GUIButton : public HearsMouseWhenDisabled<QWidget> {
     Q_OBJECT
 public:
     explicit GUIButton(QWidget* parent = nullptr);
@@ -92,7 +93,6 @@ signals:
     void MouseMove();
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

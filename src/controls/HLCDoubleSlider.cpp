@@ -4,33 +4,14 @@
 #include "controls/doubleSliderDrawing.h"
 #include "data/ObjectExtends.h"
 
-#include <QPainter>
 #include <algorithm>
 
 using ObjectExtends::rgb;
 
-namespace {
-// The distance from a knob's pointing edge to the centre of its triangle.
-constexpr double kKnobCentre = 11.0 / 3.0;
-} // namespace
-
 HLCDoubleSlider::HLCDoubleSlider(QWidget* parent)
-    : DoubleClickCanvas(parent)
+    : RangeSliderBase<DoubleClickCanvas>(parent)
 {
-}
-
-void HLCDoubleSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void HLCDoubleSlider::showEvent(QShowEvent* e)
-{
-    open();
-    DoubleClickCanvas::showEvent(e);
+    vMid = 50;
 }
 
 void HLCDoubleSlider::Event_Open()
@@ -39,10 +20,8 @@ void HLCDoubleSlider::Event_Open()
     h = 22;
     w = width();
     dX = 11;
-    pSld = SliderDrawing::newFace(w, 22);
-    pSldMask = SliderDrawing::newMask(w, 22);
-    pKnb = SliderDrawing::newFace(w, 22);
-    pKnbMask = SliderDrawing::newMask(w, 22);
+    SliderDrawing::newRangeLayer(pSld, pSldMask, w);
+    SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
     knobTop = 0;
     leftX = 12;
     rightX = w - 11;
@@ -87,10 +66,10 @@ bool HLCDoubleSlider::RaiseMouseDown(int x, int /*y*/)
 {
     const int pivot = hasMiddle ? middleX : leftX + (rightX - leftX) / 2;
     if (x < pivot) {
-        leftX = std::max(12, std::min(static_cast<int>(x + kKnobCentre), pivot));
+        leftX = SliderDrawing::pressedLowerX(x, pivot);
         ActiveKnob = 0;
     } else if (x > pivot) {
-        rightX = std::min(w - 11, std::max(static_cast<int>(x - kKnobCentre), pivot));
+        rightX = SliderDrawing::pressedUpperX(x, pivot, w - 11);
         ActiveKnob = 1;
     } else {
         ActiveKnob = -1;
@@ -111,8 +90,7 @@ void HLCDoubleSlider::Event_MouseDrag(int x, int /*y*/)
             L = static_cast<int>((w - 11) - intervalDelta);
         else
             L = rightX;
-        const int nx = static_cast<int>(x + kKnobCentre);
-        leftX = nx >= L ? L : std::max(12, nx);
+        leftX = SliderDrawing::draggedLowerX(x, L);
         if (keepInterval)
             rightX = static_cast<int>(leftX + intervalDelta);
     } else if (ActiveKnob == 1) {
@@ -123,8 +101,7 @@ void HLCDoubleSlider::Event_MouseDrag(int x, int /*y*/)
             L = static_cast<int>(12 + intervalDelta);
         else
             L = leftX;
-        const int nx = static_cast<int>(x - kKnobCentre);
-        rightX = nx <= L ? L : std::min(w - 11, nx);
+        rightX = SliderDrawing::draggedUpperX(x, L, w - 11);
         if (keepInterval)
             leftX = static_cast<int>(rightX - intervalDelta);
     } else {
@@ -235,42 +212,13 @@ void HLCDoubleSlider::Update()
 {
     if (!opened_)
         return;
-    if (pKnb.isNull()) {
-        pKnb = SliderDrawing::newFace(w, 22);
-        pKnbMask = SliderDrawing::newMask(w, 22);
-    }
     if (HLCType != -1) {
-        pSld = SliderDrawing::newFace(w, 22);
-        pSldMask = SliderDrawing::newMask(w, 22);
+        SliderDrawing::newRangeLayer(pSld, pSldMask, w);
         Graphics g(pSld);
         Graphics mg(pSldMask);
         DrawSlider(g, mg);
     }
-    DrawKnobs();
-    compose();
-    update();
-}
-
-void HLCDoubleSlider::compose()
-{
-    shown_ = QImage(w > 0 ? w : 1, 22, QImage::Format_ARGB32_Premultiplied);
-    shown_.fill(Qt::transparent);
-    QPainter p(&shown_);
-    p.drawImage(0, 0, SliderDrawing::masked(pSld, pSldMask));
-    p.drawImage(0, 0, SliderDrawing::masked(pKnb, pKnbMask));
-}
-
-QImage HLCDoubleSlider::composedPicture() const
-{
-    return shown_;
-}
-
-void HLCDoubleSlider::paintEvent(QPaintEvent*)
-{
-    if (shown_.isNull())
-        return;
-    QPainter p(this);
-    p.drawImage(0, 0, shown_);
+    showKnobs();
 }
 
 void HLCDoubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
@@ -337,32 +285,17 @@ void HLCDoubleSlider::BuildHLCPic()
     }
 }
 
-void HLCDoubleSlider::DrawKnobs()
-{
-    pKnb = SliderDrawing::newFace(w, 22);
-    pKnbMask = SliderDrawing::newMask(w, 22);
-    Graphics g(pKnb);
-    FillKnobs(g);
-    Graphics mg(pKnbMask);
-    UpdateKnobs(mg);
-}
-
 void HLCDoubleSlider::FillKnobs(Graphics& g)
 {
     SliderDrawing::fillKnobRows(g, knobColor, HLCType == -1 ? 240 : 180);
-    if (hasMiddle) {
-        ObjectExtends::FillElipse(g, middleX - 2, 15, 5, 5, rgb(0x555555));
-        ObjectExtends::DrawElipse(g, middleX - 3, 14, 7, 7, rgb(0x111111), 1, 1);
-        ObjectExtends::DrawRule(g, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0x111111), 1, 1);
-    }
+    if (hasMiddle)
+        SliderDrawing::middleKnobFace(g, middleX, knobTop, rgb(0x555555), rgb(0x111111), rgb(0x111111));
 }
 
 void HLCDoubleSlider::UpdateKnobs(Graphics& maskG)
 {
     ObjectExtends::FillRectangle(maskG, 0, 0, w, h, rgb(0xFFFFFF));
     SliderDrawing::knobTriangles(maskG, leftX, rightX, knobTop);
-    if (hasMiddle) {
-        ObjectExtends::FillElipse(maskG, middleX - 3, 14, 7, 7, rgb(0x000000));
-        ObjectExtends::DrawRule(maskG, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0x000000), 1, 1);
-    }
+    if (hasMiddle)
+        SliderDrawing::middleKnobMask(maskG, middleX, knobTop);
 }

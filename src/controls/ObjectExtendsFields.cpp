@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <cmath>
-#include <limits>
 
 namespace ObjectExtends {
 
@@ -14,18 +13,6 @@ double allPurposesDouble = 0.0;
 int allPurposesInteger = 0;
 
 namespace {
-
-// A double to a whole number, dropping the fraction and staying inside Int32.
-int toInt(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 // The new value modulo 360; for downward steps 360 is added first so that 0
 // stepped down gives 359 (the remainder keeps the sign of the dividend).
@@ -44,7 +31,7 @@ void step(DoubleEditField* field, int nType, bool wrap, double realStep, int who
         double v = DoubleValue(field) + realStep;
         if (wrap) {
             // The fraction is lost before the remainder is taken.
-            allPurposesDouble = wrap360(toInt(v), realStep < 0);
+            allPurposesDouble = wrap360(NumberFormat::toInt32(v), realStep < 0);
             v = allPurposesDouble;
         }
         DoubleValue(field, v);
@@ -55,7 +42,7 @@ void step(DoubleEditField* field, int nType, bool wrap, double realStep, int who
             allPurposesInteger = wrap360(n, wholeStep < 0);
             v = allPurposesInteger;
         } else {
-            v = toInt(static_cast<double>(n));
+            v = NumberFormat::toInt32(static_cast<double>(n));
         }
         IntValue(field, v);
     }
@@ -77,7 +64,7 @@ int IntValue(const QLineEdit* field)
     if (!field)
         return 0;
     // Halfway values round away from zero.
-    return toInt(std::round(textValue(field->text())));
+    return NumberFormat::toInt32(std::round(textValue(field->text())));
 }
 
 void IntValue(QLineEdit* field, int value)

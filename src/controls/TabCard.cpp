@@ -10,22 +10,8 @@
 using ObjectExtends::rgb;
 
 TabCard::TabCard(QWidget* parent)
-    : DoubleClickCanvas(parent)
+    : OpensOnFirstShow<DoubleClickCanvas>(parent)
 {
-}
-
-void TabCard::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void TabCard::showEvent(QShowEvent* e)
-{
-    open();
-    DoubleClickCanvas::showEvent(e);
 }
 
 void TabCard::Event_Open()

@@ -5,13 +5,14 @@
 // and moves one pixel towards the panel. The owner decides which card is
 // extended and learns of every change through Extended and Condensed.
 #include "controls/DoubleClickCanvas.h"
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 
-class TabCard : public DoubleClickCanvas {
+class TabCard : public OpensOnFirstShow<DoubleClickCanvas> {
     Q_OBJECT
 public:
     explicit TabCard(QWidget* parent = nullptr);
@@ -29,11 +30,6 @@ public:
     bool Autoexpand = false;
     bool MoveOnSet = true;
 
-    // Opens the card (also done by its first show): raises Open, measures the
-    // card and makes its pictures.
-    void open();
-    bool isOpen() const { return opened_; }
-
     virtual void Set(bool raise);
     virtual void UnSet(bool raise);
     virtual void InitMyFace();
@@ -42,7 +38,9 @@ public:
 
     const QImage& face() const { return shown_; }
 
-    virtual void Event_Open();
+    // Opens the card (also done by its first show): raises Open, measures the
+    // card and makes its pictures.
+    void Event_Open() override;
 
 signals:
     void Extended();
@@ -51,7 +49,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void DrawState(Graphics& g);
@@ -62,6 +59,5 @@ private:
     QImage myPicture, myMask;
     int UnsetWidth = 0;
     QImage iconPic, iconMask;
-    bool opened_ = false;
     QImage shown_;
 };

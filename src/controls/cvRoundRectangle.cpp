@@ -2,35 +2,14 @@
 
 #include "data/Graphics.h"
 
-cvRoundRectangle::cvRoundRectangle(QWidget* parent) : QWidget(parent)
+cvRoundRectangle::cvRoundRectangle(QWidget* parent) : RoundedOutline(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void cvRoundRectangle::setForeColor(const QColor& v)
 {
-    mForecolor = v;
-    update();
-}
-void cvRoundRectangle::setBorderColor(const QColor& v)
-{
-    mBordercolor = v;
-    update();
-}
-void cvRoundRectangle::setCornerHeight(int v)
-{
-    mCornerheight = v;
-    update();
-}
-void cvRoundRectangle::setCornerWidth(int v)
-{
-    mCornerwidth = v;
-    update();
-}
-void cvRoundRectangle::setBorderWidth(int v)
-{
-    mBorder = v;
-    update();
+    change(mForecolor, v);
 }
 
 void cvRoundRectangle::Paint(Graphics& g)

@@ -3,34 +3,13 @@
 #include "controls/doubleSliderDrawing.h"
 #include "data/ObjectExtends.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
 using ObjectExtends::rgb;
 
-namespace {
-// The distance from a knob's pointing edge to the centre of its triangle.
-constexpr double kKnobCentre = 11.0 / 3.0;
-} // namespace
-
 doubleSlider::doubleSlider(QWidget* parent)
-    : QWidget(parent)
+    : RangeSliderBase<LeftPressWidget>(parent)
 {
-}
-
-void doubleSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void doubleSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void doubleSlider::Event_Open()
@@ -40,10 +19,8 @@ void doubleSlider::Event_Open()
     w = width();
     dX = 11;
     dW = w - 22;
-    pSld = SliderDrawing::newFace(w, 22);
-    pSldMask = SliderDrawing::newMask(w, 22);
-    pKnb = SliderDrawing::newFace(w, 22);
-    pKnbMask = SliderDrawing::newMask(w, 22);
+    SliderDrawing::newRangeLayer(pSld, pSldMask, w);
+    SliderDrawing::newRangeLayer(pKnb, pKnbMask, w);
     knobTop = 0;
     leftX = 12;
     rightX = w - 12;
@@ -87,10 +64,10 @@ bool doubleSlider::Event_MouseDown(int x, int /*y*/)
 {
     const int pivot = middleX;
     if (x < pivot) {
-        leftX = std::max(12, std::min(static_cast<int>(x + kKnobCentre), middleX));
+        leftX = SliderDrawing::pressedLowerX(x, middleX);
         ActiveKnob = 0;
     } else if (x > pivot) {
-        rightX = std::min(w - 12, std::max(static_cast<int>(x - kKnobCentre), middleX));
+        rightX = SliderDrawing::pressedUpperX(x, middleX, w - 12);
         ActiveKnob = 1;
     } else {
         ActiveKnob = -1;
@@ -102,11 +79,9 @@ bool doubleSlider::Event_MouseDown(int x, int /*y*/)
 void doubleSlider::Event_MouseDrag(int x, int /*y*/)
 {
     if (ActiveKnob == 0) {
-        const int nx = static_cast<int>(x + kKnobCentre);
-        leftX = nx >= middleX ? middleX : std::max(12, nx);
+        leftX = SliderDrawing::draggedLowerX(x, middleX);
     } else if (ActiveKnob == 1) {
-        const int nx = static_cast<int>(x - kKnobCentre);
-        rightX = nx <= middleX ? middleX : std::min(w - 12, nx);
+        rightX = SliderDrawing::draggedUpperX(x, middleX, w - 12);
     } else {
         return;
     }
@@ -181,19 +156,7 @@ void doubleSlider::Update()
 {
     if (!opened_)
         return;
-    if (pKnb.isNull()) {
-        pKnb = SliderDrawing::newFace(w, 22);
-        pKnbMask = SliderDrawing::newMask(w, 22);
-    }
-    DrawKnobs();
-    shown_ = QImage(w > 0 ? w : 1, 22, QImage::Format_ARGB32_Premultiplied);
-    shown_.fill(Qt::transparent);
-    {
-        QPainter p(&shown_);
-        p.drawImage(0, 0, SliderDrawing::masked(pSld, pSldMask));
-        p.drawImage(0, 0, SliderDrawing::masked(pKnb, pKnbMask));
-    }
-    update();
+    showKnobs();
 }
 
 void doubleSlider::DrawSlider(Graphics& g, Graphics& maskG)
@@ -207,63 +170,16 @@ void doubleSlider::DrawSliderMask(Graphics& maskG)
     ObjectExtends::FillRoundRectangle(maskG, dX, h / 2 - 3, dW, 6, 5, 5, rgb(0x000000));
 }
 
-void doubleSlider::DrawKnobs()
-{
-    pKnb = SliderDrawing::newFace(w, 22);
-    pKnbMask = SliderDrawing::newMask(w, 22);
-    Graphics g(pKnb);
-    FillKnobs(g);
-    Graphics mg(pKnbMask);
-    UpdateKnobs(mg);
-}
-
 void doubleSlider::FillKnobs(Graphics& g)
 {
     SliderDrawing::fillKnobRows(g, knobColor, 240);
-    ObjectExtends::FillElipse(g, middleX - 2, 15, 5, 5, rgb(0xE5E5E5));
-    ObjectExtends::DrawElipse(g, middleX - 3, 14, 7, 7, rgb(0x7F7F7F), 1, 1);
-    ObjectExtends::DrawRule(g, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0xE5E5E5), 1, 1);
+    SliderDrawing::middleKnobFace(g, middleX, knobTop, rgb(0xE5E5E5), rgb(0x7F7F7F), rgb(0xE5E5E5));
 }
 
 void doubleSlider::UpdateKnobs(Graphics& maskG)
 {
     ObjectExtends::FillRectangle(maskG, 0, 0, w, h, rgb(0xFFFFFF));
     SliderDrawing::knobTriangles(maskG, leftX, rightX, knobTop);
-    ObjectExtends::FillElipse(maskG, middleX - 3, 14, 7, 7, rgb(0x000000));
-    ObjectExtends::DrawRule(maskG, middleX, knobTop + 5, middleX, knobTop + 15, rgb(0x000000), 1, 1);
+    SliderDrawing::middleKnobMask(maskG, middleX, knobTop);
 }
 
-void doubleSlider::paintEvent(QPaintEvent*)
-{
-    if (shown_.isNull())
-        return;
-    QPainter p(this);
-    p.drawImage(0, 0, shown_);
-}
-
-void doubleSlider::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint p = e->position().toPoint();
-    pressed_ = Event_MouseDown(p.x(), p.y());
-}
-
-void doubleSlider::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!pressed_)
-        return;
-    const QPoint p = e->position().toPoint();
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void doubleSlider::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    const QPoint p = e->position().toPoint();
-    Event_MouseUp(p.x(), p.y());
-}

@@ -3,6 +3,7 @@
 #include "controls/AppPictures.h"
 #include "data/ObjectExtends.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace SliderDrawing {
@@ -76,6 +77,62 @@ void plainGroove(Graphics& g, Graphics& maskG, int left, int width, int h)
 
     ObjectExtends::FillRectangle(maskG, 0, 0, maskG.Width(), maskG.Height(), rgb(0xFFFFFF));
     ObjectExtends::FillRoundRectangle(maskG, left, m - 3, width, 6, 5, 5, rgb(0x000000));
+}
+
+void newRangeLayer(QImage& face, QImage& mask, int w)
+{
+    face = newFace(w, kRangeHeight);
+    mask = newMask(w, kRangeHeight);
+}
+
+QImage composeRange(const QImage& track, const QImage& trackMask, const QImage& knobs, const QImage& knobsMask, int w)
+{
+    QImage shown(w > 0 ? w : 1, kRangeHeight, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter p(&shown);
+    p.drawImage(0, 0, masked(track, trackMask));
+    p.drawImage(0, 0, masked(knobs, knobsMask));
+    return shown;
+}
+
+void middleKnobFace(Graphics& g, int x, int knobTop, const QColor& fill, const QColor& outline, const QColor& stem)
+{
+    ObjectExtends::FillElipse(g, x - 2, 15, 5, 5, fill);
+    ObjectExtends::DrawElipse(g, x - 3, 14, 7, 7, outline, 1, 1);
+    ObjectExtends::DrawRule(g, x, knobTop + 5, x, knobTop + 15, stem, 1, 1);
+}
+
+void middleKnobMask(Graphics& maskG, int x, int knobTop)
+{
+    ObjectExtends::FillElipse(maskG, x - 3, 14, 7, 7, rgb(0x000000));
+    ObjectExtends::DrawRule(maskG, x, knobTop + 5, x, knobTop + 15, rgb(0x000000), 1, 1);
+}
+
+namespace {
+// The distance from a knob's pointing edge to the centre of its triangle.
+constexpr double kKnobCentre = 11.0 / 3.0;
+} // namespace
+
+int pressedLowerX(int x, int bound)
+{
+    return std::max(12, std::min(static_cast<int>(x + kKnobCentre), bound));
+}
+
+int pressedUpperX(int x, int bound, int end)
+{
+    return std::min(end, std::max(static_cast<int>(x - kKnobCentre), bound));
+}
+
+int draggedLowerX(int x, int bound)
+{
+    const int nx = static_cast<int>(x + kKnobCentre);
+    return nx >= bound ? bound : std::max(12, nx);
+}
+
+int draggedUpperX(int x, int bound, int end)
+{
+    const int nx = static_cast<int>(x - kKnobCentre);
+    return nx <= bound ? bound : std::min(end, nx);
 }
 
 } // namespace SliderDrawing

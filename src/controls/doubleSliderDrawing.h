@@ -32,4 +32,23 @@ void knobTriangles(Graphics& maskG, int leftX, int rightX, int knobTop);
 // own outline, and its rounded rectangle in the mask.
 void plainGroove(Graphics& g, Graphics& maskG, int left, int width, int h);
 
+// The range sliders' pictures are 22 pixels high.
+constexpr int kRangeHeight = 22;
+// A fresh face and mask for one layer of a range slider w pixels wide.
+void newRangeLayer(QImage& face, QImage& mask, int w);
+// What a range slider shows: its track, then its knobs, each through its mask.
+QImage composeRange(const QImage& track, const QImage& trackMask, const QImage& knobs, const QImage& knobsMask, int w);
+// The middle knob at x: a small ring on a stem, on the face and on the mask.
+void middleKnobFace(Graphics& g, int x, int knobTop, const QColor& fill, const QColor& outline, const QColor& stem);
+void middleKnobMask(Graphics& maskG, int x, int knobTop);
+
+// Where a press or a drag at x puts the lower knob's pointing edge (the
+// pointer at the centre of its triangle), held within 12..bound, and the
+// upper knob's, held within bound..end. A press keeps the start of the track
+// first; a drag that reaches the bound stops at the bound.
+int pressedLowerX(int x, int bound);
+int pressedUpperX(int x, int bound, int end);
+int draggedLowerX(int x, int bound);
+int draggedUpperX(int x, int bound, int end);
+
 } // namespace SliderDrawing

@@ -10,22 +10,8 @@
 using ObjectExtends::rgb;
 
 hSlider::hSlider(QWidget* parent)
-    : QWidget(parent)
+    : OpensOnFirstShow<LeftPressWidget>(parent)
 {
-}
-
-void hSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void hSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void hSlider::Event_Open()
@@ -240,33 +226,6 @@ void hSlider::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.drawImage(0, 0, pPic);
-}
-
-void hSlider::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint p = e->position().toPoint();
-    pressed_ = Event_MouseDown(p.x(), p.y());
-}
-
-void hSlider::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!pressed_)
-        return;
-    const QPoint p = e->position().toPoint();
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void hSlider::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    const QPoint p = e->position().toPoint();
-    Event_MouseUp(p.x(), p.y());
 }
 
 void hSlider::enterEvent(QEnterEvent* e)

@@ -3,6 +3,8 @@
 // knob on a grooved track 6 pixels high. Dragging the knob sets the value;
 // a press beside it steps by 1 towards the pressed point and, while held,
 // repeats with a rising rate.
+#include "controls/LeftPressWidget.h"
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -12,7 +14,7 @@
 
 class sliderTimer;
 
-class hSlider : public QWidget {
+class hSlider : public OpensOnFirstShow<LeftPressWidget> {
     Q_OBJECT
 public:
     explicit hSlider(QWidget* parent = nullptr);
@@ -21,11 +23,6 @@ public:
     int Max = 0;
     int PageStep = 0; // not used by this slider
     QColor KnobColor = QColor(0, 0, 0);
-
-    // Opens the slider (also done by its first show): takes its size, lets the
-    // owner configure it through Initialize, draws it and makes its timer.
-    void open();
-    bool isOpen() const { return opened_; }
 
     int Value() const { return mValue; }
     // Assigning the value: ignored outside Min..Max; otherwise places the knob,
@@ -38,11 +35,13 @@ public:
     const QImage& picture() const { return pPic; }
     int knobLeft() const { return kValue; }
 
-    virtual void Event_MouseUp(int x, int y);
+    void Event_MouseUp(int x, int y) override;
     virtual void Event_MouseEnter();
-    virtual void Event_MouseDrag(int x, int y);
-    virtual bool Event_MouseDown(int x, int y);
-    virtual void Event_Open();
+    void Event_MouseDrag(int x, int y) override;
+    bool Event_MouseDown(int x, int y) override;
+    // Opens the slider (also done by its first show): takes its size, lets the
+    // owner configure it through Initialize, draws it and makes its timer.
+    void Event_Open() override;
 
 signals:
     void ValueChanged(int value);
@@ -61,10 +60,6 @@ protected:
     virtual void Update();
 
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -83,6 +78,4 @@ private:
     int kValue = 0;
     sliderTimer* internalTimer = nullptr;
     bool canDrag = false;
-    bool opened_ = false;
-    bool pressed_ = false;
 };

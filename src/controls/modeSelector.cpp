@@ -26,7 +26,7 @@ void modeSelector::lblSelector::mousePressEvent(QMouseEvent* e)
 }
 
 modeSelector::modeSelector(QWidget* parent)
-    : QWidget(parent)
+    : OpensOnFirstShow<QWidget>(parent)
 {
     resize(140, 16);
     setFocusPolicy(Qt::NoFocus);
@@ -51,20 +51,6 @@ void modeSelector::styleLabel(QLabel* label, bool selected)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, selected ? rgb(0x000000) : rgb(0xEEEEEE));
     label->setPalette(pal);
-}
-
-void modeSelector::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void modeSelector::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void modeSelector::Event_Open()

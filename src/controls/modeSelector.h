@@ -2,6 +2,7 @@
 // The colour-space tab strip: four tabs "La*b*", "HLC", "RGB" and "CMYK"
 // (indexes 0 to 3), labels over a strip painted behind them. A click on a tab
 // that is not selected selects it and raises Action with its index.
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QImage>
@@ -9,17 +10,13 @@
 #include <QList>
 #include <QWidget>
 
-class modeSelector : public QWidget {
+class modeSelector : public OpensOnFirstShow<QWidget> {
     Q_OBJECT
 public:
     explicit modeSelector(QWidget* parent = nullptr);
 
     // The selected tab: 0 La*b*, 1 HLC, 2 RGB, 3 CMYK.
     int Value = 0;
-
-    // Opens the strip (also done by its first show): selects La*b* and draws.
-    void open();
-    bool isOpen() const { return opened_; }
 
     // The tab labels, indexed as the tabs.
     class lblSelector : public QLabel {
@@ -40,14 +37,14 @@ public:
     // A press in label `index`; false: the label does not keep the mouse.
     bool lblSelector_MouseDown(int index, int x, int y);
 
-    virtual void Event_Open();
+    // Opens the strip (also done by its first show): selects La*b* and draws.
+    void Event_Open() override;
 
 signals:
     void Action(int value);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void PrepareTabs(Graphics& g);
@@ -57,5 +54,4 @@ private:
 
     QList<lblSelector*> lblSelectors;
     QImage myPicture, myMask, shown_;
-    bool opened_ = false;
 };

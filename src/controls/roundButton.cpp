@@ -9,7 +9,7 @@
 
 using namespace ObjectExtends;
 
-roundButton::roundButton(QWidget* parent) : QWidget(parent)
+roundButton::roundButton(QWidget* parent) : HearsMouseWhenDisabled<QWidget>(parent)
 {
     resize(20, 20);
     setFocusPolicy(Qt::NoFocus);
@@ -165,27 +165,6 @@ void roundButton::setStateRedraw(int s)
         return;
     mState = s;
     DrawMe();
-}
-
-bool roundButton::event(QEvent* e)
-{
-    if (!isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            mousePressEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseMove:
-            mouseMoveEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(static_cast<QMouseEvent*>(e));
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::event(e);
 }
 
 void roundButton::enterEvent(QEnterEvent*)

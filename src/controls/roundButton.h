@@ -6,12 +6,13 @@
 //
 // The button "opens" on its first show (or when open() is called); owners set
 // shapeForm, the glyphs and captions in a handler of Init.
+#include "controls/HearsMouseWhenDisabled.h"
 #include <QImage>
 #include <QWidget>
 
 class Graphics;
 
-class roundButton : public QWidget {
+class roundButton : public HearsMouseWhenDisabled<QWidget> {
     Q_OBJECT
 public:
     explicit roundButton(QWidget* parent = nullptr);
@@ -43,7 +44,6 @@ signals:
     void MouseEnter();
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

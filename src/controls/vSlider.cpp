@@ -11,22 +11,8 @@
 using ObjectExtends::rgb;
 
 vSlider::vSlider(QWidget* parent)
-    : QWidget(parent)
+    : OpensOnFirstShow<LeftPressWidget>(parent)
 {
-}
-
-void vSlider::open()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    Event_Open();
-}
-
-void vSlider::showEvent(QShowEvent* e)
-{
-    open();
-    QWidget::showEvent(e);
 }
 
 void vSlider::Event_Open()
@@ -202,33 +188,6 @@ void vSlider::paintEvent(QPaintEvent*)
     Graphics g(p, width(), height());
     DrawSlider(g);
     DrawKnob(g);
-}
-
-void vSlider::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint p = e->position().toPoint();
-    pressed_ = Event_MouseDown(p.x(), p.y());
-}
-
-void vSlider::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!pressed_)
-        return;
-    const QPoint p = e->position().toPoint();
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void vSlider::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    const QPoint p = e->position().toPoint();
-    Event_MouseUp(p.x(), p.y());
 }
 
 void vSlider::enterEvent(QEnterEvent* e)

@@ -2,6 +2,8 @@
 // Vertical slider for a whole number between Min (top) and Max (bottom) on a
 // grid of PageStep counted from Min: an 11 by 11 knob on a narrow bevelled
 // track. The knob follows the pointer while the button is held.
+#include "controls/LeftPressWidget.h"
+#include "controls/OpensOnFirstShow.h"
 #include "data/Graphics.h"
 
 #include <QColor>
@@ -9,7 +11,7 @@
 #include <QWidget>
 #include <array>
 
-class vSlider : public QWidget {
+class vSlider : public OpensOnFirstShow<LeftPressWidget> {
     Q_OBJECT
 public:
     explicit vSlider(QWidget* parent = nullptr);
@@ -19,11 +21,6 @@ public:
     int PageStep = 0; // 0 or less: no grid
     QColor KnobColor = QColor(0, 0, 0);
 
-    // Opens the slider (also done by its first show): makes its picture, sets
-    // the value to Min and draws, raising ValueChanged(Min).
-    void open();
-    bool isOpen() const { return opened_; }
-
     int Value() const { return mValue; }
     // Ignored outside Min..Max; otherwise snaps to the grid (held at Max),
     // stores, raises ValueChanged and redraws.
@@ -32,11 +29,13 @@ public:
     const QImage& picture() const { return pPic; }
     int knobTop() const { return knobY(); }
 
-    virtual void Event_MouseUp(int x, int y);
+    void Event_MouseUp(int x, int y) override;
     virtual void Event_MouseEnter();
-    virtual void Event_MouseDrag(int x, int y);
-    virtual bool Event_MouseDown(int x, int y);
-    virtual void Event_Open();
+    void Event_MouseDrag(int x, int y) override;
+    bool Event_MouseDown(int x, int y) override;
+    // Opens the slider (also done by its first show): makes its picture, sets
+    // the value to Min and draws, raising ValueChanged(Min).
+    void Event_Open() override;
 
 signals:
     void ValueChanged(int value);
@@ -53,10 +52,6 @@ protected:
     virtual int GetValue(int y) const;
 
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
     QImage pPic;
@@ -73,6 +68,4 @@ private:
     int trackX() const;
     void redraw();
 
-    bool opened_ = false;
-    bool pressed_ = false;
 };

@@ -112,6 +112,25 @@ static QRectF insetOutline(int x, int y, int w, int h, int pen)
     return QRectF(x + half, y + half, w - pen, h - pen);
 }
 
+// Draws a shape with the painter set for it and restored afterwards: an
+// outline of the given pen width (pen > 0, no fill) or, with pen 0, a fill
+// without an outline.
+template <class Draw>
+static void drawShape(QPainter* p, bool antiAlias, const QColor& colour, int pen, Draw draw)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, antiAlias);
+    if (pen > 0) {
+        p->setPen(QPen(colour, pen));
+        p->setBrush(Qt::NoBrush);
+    } else {
+        p->setPen(Qt::NoPen);
+        p->setBrush(colour);
+    }
+    draw();
+    p->restore();
+}
+
 void Graphics::DrawRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
 {
     if (w <= 0 || h <= 0)
@@ -121,12 +140,8 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
         return;
     }
     const int pen = std::max(1, std::max(PenWidth, PenHeight));
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
-    p_->setPen(QPen(ForeColor, pen));
-    p_->setBrush(Qt::NoBrush);
-    p_->drawRoundedRect(insetOutline(x, y, w, h, pen), ovalW / 2.0, ovalH / 2.0);
-    p_->restore();
+    drawShape(p_, AntiAlias, ForeColor, pen,
+              [&] { p_->drawRoundedRect(insetOutline(x, y, w, h, pen), ovalW / 2.0, ovalH / 2.0); });
 }
 
 void Graphics::FillRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
@@ -137,12 +152,7 @@ void Graphics::FillRoundRect(int x, int y, int w, int h, int ovalW, int ovalH)
         FillRect(x, y, w, h);
         return;
     }
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
-    p_->setPen(Qt::NoPen);
-    p_->setBrush(ForeColor);
-    p_->drawRoundedRect(QRectF(x, y, w, h), ovalW / 2.0, ovalH / 2.0);
-    p_->restore();
+    drawShape(p_, AntiAlias, ForeColor, 0, [&] { p_->drawRoundedRect(QRectF(x, y, w, h), ovalW / 2.0, ovalH / 2.0); });
 }
 
 void Graphics::DrawOval(int x, int y, int w, int h)
@@ -150,24 +160,14 @@ void Graphics::DrawOval(int x, int y, int w, int h)
     if (w <= 0 || h <= 0)
         return;
     const int pen = std::max(1, std::max(PenWidth, PenHeight));
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
-    p_->setPen(QPen(ForeColor, pen));
-    p_->setBrush(Qt::NoBrush);
-    p_->drawEllipse(insetOutline(x, y, w, h, pen));
-    p_->restore();
+    drawShape(p_, AntiAlias, ForeColor, pen, [&] { p_->drawEllipse(insetOutline(x, y, w, h, pen)); });
 }
 
 void Graphics::FillOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, AntiAlias);
-    p_->setPen(Qt::NoPen);
-    p_->setBrush(ForeColor);
-    p_->drawEllipse(QRectF(x, y, w, h));
-    p_->restore();
+    drawShape(p_, AntiAlias, ForeColor, 0, [&] { p_->drawEllipse(QRectF(x, y, w, h)); });
 }
 
 void Graphics::ClearRect(int x, int y, int w, int h)

@@ -3,19 +3,10 @@
 #include "engine/NumberFormat.h"
 
 #include <cmath>
-#include <limits>
 
 int textToInt32(const QString& text)
 {
-    const double v = NumberFormat::textToNumber(text);
-    if (!std::isfinite(v))
-        return 0;
-    const double t = std::trunc(v);
-    if (t >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (t <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(t);
+    return NumberFormat::toInt32(NumberFormat::textToNumber(text));
 }
 
 RangeIndexer::RangeIndexer(const QString& indexText)

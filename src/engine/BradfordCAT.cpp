@@ -81,33 +81,25 @@ void BradfordCAT::ApplyCAT()
 
 void BradfordCAT::XYZtoD50Lab(double X, double Y, double Z, double xw, double yw)
 {
-    Xs = X;
-    Ys = Y;
-    Zs = Z;
-    const double dx = RGBSpaceConstants::D50_x();
-    const double dy = RGBSpaceConstants::D50_y();
-    Xws = xw / yw;
-    Yws = 1.0;
-    Zws = ((1.0 - xw) - yw) / yw;
-    Xwd = dx / dy;
-    Ywd = 1.0;
-    Zwd = ((1.0 - dx) - dy) / dy;
-    ApplyCAT();
+    Adapt(X, Y, Z, xw, yw, RGBSpaceConstants::D50_x(), RGBSpaceConstants::D50_y());
 }
 
 void BradfordCAT::D50LabToXYZ(double X, double Y, double Z, double xw, double yw)
 {
+    Adapt(X, Y, Z, RGBSpaceConstants::D50_x(), RGBSpaceConstants::D50_y(), xw, yw);
+}
+
+void BradfordCAT::Adapt(double X, double Y, double Z, double sx, double sy, double dx, double dy)
+{
     Xs = X;
     Ys = Y;
     Zs = Z;
-    const double dx = RGBSpaceConstants::D50_x();
-    const double dy = RGBSpaceConstants::D50_y();
-    Xws = dx / dy;
+    Xws = sx / sy;
     Yws = 1.0;
-    Zws = ((1.0 - dx) - dy) / dy;
-    Xwd = xw / yw;
+    Zws = ((1.0 - sx) - sy) / sy;
+    Xwd = dx / dy;
     Ywd = 1.0;
-    Zwd = ((1.0 - xw) - yw) / yw;
+    Zwd = ((1.0 - dx) - dy) / dy;
     ApplyCAT();
 }
 

@@ -41,6 +41,8 @@ protected:
     void ApplyCAT();
 
 private:
+    // Adapts X, Y, Z from the white (sx, sy) to the white (dx, dy) into Xd, Yd, Zd.
+    void Adapt(double X, double Y, double Z, double sx, double sy, double dx, double dy);
     static void getMatrixcoeffs(const QString& text, std::array<double, 9>& m);
     static const std::array<double, 9>& bradford();
     static const std::array<double, 9>& inverse();

@@ -138,4 +138,22 @@ inline double straightGammaReverse(double v, double gamma)
     return std::pow(v, 1.0 / gamma);
 }
 
+// The display's transfer curve in force: encoded 0..1 -> linear, and back.
+inline double displayDecode(double v)
+{
+    const double gamma = ColorEngineSetup::gk_gamma;
+    return gamma < 0.0 ? sRGBgammaCorrection(v) : straightGamma(v, gamma);
+}
+
+inline double displayEncode(double v)
+{
+    const double gamma = ColorEngineSetup::gk_gamma;
+    return gamma < 0.0 ? sRGBgammaReverse(v) : straightGammaReverse(v, gamma);
+}
+
+// XYZ relative to D50 -> the display's R, G, B as whole numbers 0..255 through
+// the calibration in force (white, matrix and curve); x, y, z become the XYZ
+// adapted to the display's white.
+void d50XyzToRgb(double& x, double& y, double& z, int& R, int& G, int& B);
+
 } // namespace ColorMath

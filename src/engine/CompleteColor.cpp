@@ -150,18 +150,9 @@ void CompleteColor::xyz2lab()
 void CompleteColor::rgb2xyz()
 {
     using namespace ColorEngineSetup;
-    double r = Red / 255.0;
-    double g = Green / 255.0;
-    double bl = Blue / 255.0;
-    if (gk_gamma < 0.0) {
-        r = ColorMath::sRGBgammaCorrection(r);
-        g = ColorMath::sRGBgammaCorrection(g);
-        bl = ColorMath::sRGBgammaCorrection(bl);
-    } else {
-        r = ColorMath::straightGamma(r, gk_gamma);
-        g = ColorMath::straightGamma(g, gk_gamma);
-        bl = ColorMath::straightGamma(bl, gk_gamma);
-    }
+    const double r = ColorMath::displayDecode(Red / 255.0);
+    const double g = ColorMath::displayDecode(Green / 255.0);
+    const double bl = ColorMath::displayDecode(Blue / 255.0);
     const Matrix3x3& m = rgb2xyz_3x3;
     const double X = (m.a11 * r + m.a12 * g) + m.a13 * bl;
     const double Y = (m.a21 * r + m.a22 * g) + m.a23 * bl;
@@ -175,28 +166,11 @@ void CompleteColor::rgb2xyz()
 
 void CompleteColor::xyz2rgb()
 {
-    using namespace ColorEngineSetup;
-    BradfordCAT cat;
-    cat.D50LabToXYZ(x, y, z, x_White, y_White);
-    x = cat.Xd;
-    y = cat.Yd;
-    z = cat.Zd;
-    const Matrix3x3& m = xyz2rgb_3x3;
-    double r = (m.a11 * x + m.a12 * y) + m.a13 * z;
-    double g = (m.a21 * x + m.a22 * y) + m.a23 * z;
-    double bl = (m.a31 * x + m.a32 * y) + m.a33 * z;
-    if (gk_gamma < 0.0) {
-        r = ColorMath::sRGBgammaReverse(r);
-        g = ColorMath::sRGBgammaReverse(g);
-        bl = ColorMath::sRGBgammaReverse(bl);
-    } else {
-        r = ColorMath::straightGammaReverse(r, gk_gamma);
-        g = ColorMath::straightGammaReverse(g, gk_gamma);
-        bl = ColorMath::straightGammaReverse(bl, gk_gamma);
-    }
-    Red = ColorValues::channel(255.0 * r);
-    Green = ColorValues::channel(255.0 * g);
-    Blue = ColorValues::channel(255.0 * bl);
+    int r = 0, g = 0, bl = 0;
+    ColorMath::d50XyzToRgb(x, y, z, r, g, bl);
+    Red = r;
+    Green = g;
+    Blue = bl;
 }
 
 void CompleteColor::lab2rgb()

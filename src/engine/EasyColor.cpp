@@ -1,6 +1,5 @@
 #include "engine/EasyColor.h"
 
-#include "engine/BradfordCAT.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/ColorMath.h"
 #include "engine/CompleteColor.h"
@@ -64,28 +63,7 @@ void EasyColor::lab2rgb() const
 {
     // White, gamma and matrix all come from the calibration in force, so an entry
     // and a CompleteColor always agree.
-    using namespace ColorEngineSetup;
     double x, y, z;
     ColorMath::lab2xyz(L, a, b, x, y, z);
-    BradfordCAT cat;
-    cat.D50LabToXYZ(x, y, z, x_White, y_White);
-    x = cat.Xd;
-    y = cat.Yd;
-    z = cat.Zd;
-    const Matrix3x3& m = xyz2rgb_3x3;
-    double r = (m.a11 * x + m.a12 * y) + m.a13 * z;
-    double g = (m.a21 * x + m.a22 * y) + m.a23 * z;
-    double bl = (m.a31 * x + m.a32 * y) + m.a33 * z;
-    if (gk_gamma < 0.0) {
-        r = ColorMath::sRGBgammaReverse(r);
-        g = ColorMath::sRGBgammaReverse(g);
-        bl = ColorMath::sRGBgammaReverse(bl);
-    } else {
-        r = ColorMath::straightGammaReverse(r, gk_gamma);
-        g = ColorMath::straightGammaReverse(g, gk_gamma);
-        bl = ColorMath::straightGammaReverse(bl, gk_gamma);
-    }
-    Red = ColorValues::channel(r * 255.0);
-    Green = ColorValues::channel(g * 255.0);
-    Blue = ColorValues::channel(bl * 255.0);
+    ColorMath::d50XyzToRgb(x, y, z, Red, Green, Blue);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace NumberFormat {
@@ -157,6 +158,17 @@ double textToNumber(const QString& text)
     }
     const double v = std::strtod(num.constData(), nullptr);
     return std::isfinite(v) ? v : 0.0;
+}
+
+int toInt32(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 } // namespace NumberFormat

@@ -23,6 +23,11 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 QString numberToText(double value);
 double textToNumber(const QString& text);
 
+// A double as a whole number the way the data and the fields take it: the
+// fraction dropped, held inside the 32-bit range, and 0 for
+// NaN and the infinities.
+int toInt32(double v);
+
 // The locale used for shown numbers; tests may replace it.
 QLocale displayLocale();
 void setDisplayLocale(const QLocale& locale);

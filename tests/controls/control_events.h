@@ -26,6 +26,13 @@ inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     mouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
 }
+// A left-button press, drag or release at (x, y): the button is held for all
+// but the release.
+inline void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    mouse(w, type, QPoint(x, y), Qt::LeftButton, held);
+}
 inline void hover(QWidget* w, QPoint p)
 {
     mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);

@@ -1,6 +1,7 @@
 // The horizontal slider: value mapping, assignment, drag, press-and-hold repeat.
 #include "controls/hSlider.h"
 #include "controls/sliderTimer.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -11,12 +12,7 @@
 
 namespace {
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 // A slider configured by its owner's Initialize handler, as the windows do it.
 struct HSliderFixture {

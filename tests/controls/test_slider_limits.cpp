@@ -1,5 +1,6 @@
 // The limits slider of the harmonies window's lightness and chroma panels.
 #include "controls/doubleSlider.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,12 +11,7 @@
 
 namespace {
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 // limitsLight (LCType 0) or limitsChromas (LCType 1): 144 by 22, knob #414141.
 struct LimitsSlider {

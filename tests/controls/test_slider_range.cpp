@@ -1,6 +1,7 @@
 // The hue, lightness and chroma range slider of the colour-range filter.
 #include "controls/HLCDoubleSlider.h"
 #include "controls/Platform.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,12 +16,7 @@ namespace {
 
 qint64 g_now = 0;
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 // One of the colour-range window's three sliders, with every event logged.
 struct RangeSlider {

@@ -1,5 +1,6 @@
 // The vertical (pipette averaging) slider: odd values, press, drag, picture.
 #include "controls/vSlider.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,12 +11,7 @@
 
 namespace {
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 // The pipette windows' averaging slider: 12 by 78, 1..11 in steps of 2.
 struct AverageSlider {

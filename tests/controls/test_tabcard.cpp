@@ -3,6 +3,7 @@
 #include "controls/Platform.h"
 #include "controls/TabCard.h"
 #include "data/Graphics.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,12 +15,7 @@
 
 namespace {
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 // A card as the colour-sets window sets its cards up.
 struct Card {

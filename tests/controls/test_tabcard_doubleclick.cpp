@@ -1,6 +1,7 @@
 // Double clicks recognised by the canvas under the tab card and the range slider.
 #include "controls/DoubleClickCanvas.h"
 #include "controls/Platform.h"
+#include "control_events.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,12 +15,7 @@ namespace {
 
 qint64 g_now = 0;
 
-void sendMouse(QWidget* w, QEvent::Type type, int x, int y)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using ctltest::sendMouse;
 
 class DoubleClickCanvasTest : public ::testing::Test {
 protected:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using NumberFormat::formatNumber;
 
 namespace {
@@ -69,3 +72,24 @@ TEST(NumberFormat, DataTextRoundTripsAndReadsLeniently)
 }
 
 } // namespace
+
+TEST(NumberFormat, WholeNumbersDropTheFractionAndStayInside32Bits)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double in;
+        int out;
+    } cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483646.5, 2147483646},
+        {3e9, std::numeric_limits<int>::max()},
+        {-3e9, std::numeric_limits<int>::min()},
+        {-2147483648.5, std::numeric_limits<int>::min()},
+        {std::nan(""), 0},
+        {inf, 0},
+        {-inf, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat::toInt32(c.in), c.out) << c.in;
+}
