@@ -161,6 +161,9 @@ void wndMyMsgBox::CreateControls()
     btnDefault->setGeometry(170, -57, 31, 26);
     btnDefault->setDefault(true);
     btnDefault->setAutoDefault(true);
+    // It never takes the keyboard focus: a focused push button would also
+    // answer the space bar and close the box.
+    btnDefault->setFocusPolicy(Qt::NoFocus);
     connect(btnDefault, &QPushButton::clicked, this, &wndMyMsgBox::btnDefault_Action);
 }
 

@@ -78,6 +78,9 @@ QString wndTools::caption(int index)
 
 QString wndTools::helpText(int index)
 {
+    // The umlauts are whole (precomposed) letters: a base letter followed by
+    // a loose combining diaeresis, or a second diaeresis on a whole "Ü",
+    // shows as a stray or doubled accent in many fonts.
     switch (index) {
     case 0: return QStringLiteral("Die wichtigsten Farbwerte auf einen Blick");
     case 1: return QStringLiteral("Farbtonvergleiche zwischen allen Farbmodellen und -systemen");

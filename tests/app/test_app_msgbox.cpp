@@ -94,14 +94,14 @@ TEST(MyMsgBoxTest, TitleAndIcon)
     EXPECT_EQ(qAlpha(icon.pixel(33, 18)), 0);
 }
 
-TEST(MyMsgBoxTest, ReturnAndEnterCloseEscapeDoesNot)
+TEST(MyMsgBoxTest, ReturnAndEnterCloseEscapeAndOtherKeysDoNot)
 {
     struct Case {
         Qt::Key key;
         bool closes;
     };
     const Case cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false},
-                          {Qt::Key_A, false}};
+                          {Qt::Key_A, false}, {Qt::Key_Space, false}};
     for (const Case& c : cases) {
         int actions = -1;
         bool visibleAfterKey = true;
@@ -110,7 +110,10 @@ TEST(MyMsgBoxTest, ReturnAndEnterCloseEscapeDoesNot)
             ASSERT_TRUE(box);
             actions = 0;
             QObject::connect(box->btnOk, &GUIButton::Action, [&actions] { ++actions; });
-            QTest::keyClick(box, c.key);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            // The key goes where the keyboard focus is, as a user's would.
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QTest::keyClick(target, c.key);
             visibleAfterKey = box->isVisible();
             if (box->isVisible())
                 box->btnOk->Push(); // "Ok" ends every case
