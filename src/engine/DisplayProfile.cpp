@@ -34,7 +34,10 @@ bool DisplayProfile::isUsableText(const QString& text)
     if (f.size() < 9)
         return false;
     double v[9];
-    const QLocale c = QLocale::c();
+    // The same numbers the parse takes: "0,500" is no number here (the parse
+    // would read 0 from it, not 500).
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     for (int i = 0; i < 9; ++i) {
         bool ok = false;
         v[i] = c.toDouble(f[i].trimmed(), &ok);
