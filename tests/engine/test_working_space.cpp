@@ -260,6 +260,29 @@ TEST(ColorEngineSetupCalibration, BuiltInAndDefaultProfileMatrices)
     }
 }
 
+TEST(ColorEngineSetupCalibration, SinglePrecisionStepsGiveExactBits)
+{
+    // The built-in profile worked through the derivation by hand (in another
+    // language), step by step: scale factors P^-1 W rounded to single precision;
+    // each inversion from single-precision copies, a single-precision determinant
+    // and a single-precision reciprocal. A step taken in double precision instead,
+    // or a fused multiply-add, changes these bits.
+    resetEngine();
+    useWorkingSpace(QString());
+    const Rows m = {0x1.a6558a3d70a3ep-2, 0x1.6ec850ccccccdp-2, 0x1.6b58573333333p-3,
+                    0x1.b388368f5c290p-3, 0x1.6ec850ccccccdp-1, 0x1.22ad128f5c28fp-4,
+                    0x1.3cc027ae147a9p-6, 0x1.e90b166666664p-4, 0x1.de6783e147ae2p-1};
+    const Rows inv = {0x1.9ecc8a84afe66p+1,  -0x1.8986f979f6d61p+0, -0x1.fe85984f2ffdep-2,
+                      -0x1.ef6b4bcd8115fp-1, 0x1.df70e2683ac7dp+0,  0x1.53d8e5e8f42b1p-5,
+                      0x1.cf99010c07f8ep-5,  -0x1.a8f6ec645e581p-3, 0x1.1342d8d216711p+0};
+    EXPECT_EQ(rowsOf(ColorEngineSetup::rgb2xyz_3x3), m);
+    EXPECT_EQ(rowsOf(ColorEngineSetup::xyz2rgb_3x3), inv);
+    // Each column is a primary times a single-precision factor: sR = 0.6444307565689087.
+    EXPECT_EQ(ColorEngineSetup::rgb2xyz_3x3.a11, double(0.6444307565689087f) * 0.64);
+    const Matrix3x3& r = ColorEngineSetup::rgb2xyz_3x3;
+    EXPECT_EQ((r.a21 + r.a22) + r.a23, 1.000000022649765);
+}
+
 TEST(ColorEngineSetupCalibration, SRGBWhiteGivesTheStandardMatrixAndInverse)
 {
     resetEngine();
