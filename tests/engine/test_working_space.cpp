@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -453,6 +454,13 @@ TEST(BradfordCATAdaptation, MatrixAgainstPrintedValuesAndLittleCMS)
 TEST(BradfordCATAdaptation, WhitesMapAndRoundTripAndNoClamping)
 {
     resetEngine();
+    // Equal whites: C = M N, off the identity only by the six decimals of N.
+    CatProbe probe;
+    const auto same = probe.matrix(0.3477, 0.3595, 0.3477, 0.3595);
+    double worst = 0;
+    for (size_t i = 0; i < 9; ++i)
+        worst = std::max(worst, std::fabs(same[i] - (i % 4 == 0 ? 1.0 : 0.0)));
+    EXPECT_NEAR(worst, 5.215e-7, 1e-12); // M times the six-decimal N, worked by hand
     // The source white goes to D50; equal whites leave a colour alone.
     BradfordCAT cat;
     cat.XYZtoD50Lab(0.3138 / 0.331, 1.0, (1 - 0.3138 - 0.331) / 0.331, 0.3138, 0.331);
