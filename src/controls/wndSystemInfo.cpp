@@ -86,11 +86,13 @@ wndSystemInfo::wndSystemInfo(QWidget* parent)
     btnOKCancel->setGeometry(197, -56, 45, 20);
     btnOKCancel->setDefault(true);
     btnOKCancel->setAutoDefault(true);
+    // It never takes the keyboard focus: Tab would otherwise move the focus
+    // out of sight onto it, and a focused push button answers the space bar
+    // too and would close the window.
+    btnOKCancel->setFocusPolicy(Qt::NoFocus);
 
     cvSPIC = new PictureCanvas(this, this);
     cvSPIC->setGeometry(304, 7, 128, 128);
-
-    setTabOrder(efInfo, btnOKCancel);
 
     connect(GUIOk, &GUIButton::Action, this, &wndSystemInfo::GUIOk_Action);
     connect(btnOKCancel, &QPushButton::clicked, this, &wndSystemInfo::btnOKCancel_Action);

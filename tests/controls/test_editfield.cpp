@@ -4,6 +4,7 @@
 #include "engine/NumberFormat.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -150,6 +151,27 @@ TEST(DoubleEditFieldTyping, PastedTextIsClamped)
     QApplication::clipboard();
     fx.f->selectAll();
     fx.f->insert("999"); // what a paste does to the text
+    EXPECT_EQ(fx.f->text(), "255");
+}
+
+// The standard edit shortcuts pass the key filter (which refuses every other
+// key it does not know) and the pasted text is clamped like typed text.
+TEST(DoubleEditFieldTyping, EditShortcutsPassTheKeyFilter)
+{
+    Field fx(0, 0, 255, "12");
+    QClipboard* clip = QApplication::clipboard();
+    fx.f->selectAll();
+    QTest::keyClick(fx.f, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), "12");
+    clip->setText("999");
+    fx.f->selectAll();
+    QTest::keyClick(fx.f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fx.f->text(), "255");
+    fx.f->selectAll();
+    QTest::keyClick(fx.f, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(fx.f->text(), ""); // an empty text reads 0, inside the limits
+    EXPECT_EQ(clip->text(), "255");
+    QTest::keyClick(fx.f, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(fx.f->text(), "255");
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,34 @@ TEST(wndSystemInfoWindow, OkReturnEnterAndEscapeCloseAndDiscard)
     EXPECT_NE(wndSystemInfo(), nullptr); // a fresh one on the next request
     existingSystemInfo()->close();
     discardClosed();
+}
+
+
+// The keys go where the keyboard focus is, as a user's would: Tab walks the
+// window's tab order, and no stop on the way may be the hidden default button,
+// which would answer the space bar and close the window.
+TEST(wndSystemInfoWindow, TabOrderNeverReachesTheHiddenButtonSoSpaceKeepsItOpen)
+{
+    QPointer<class wndSystemInfo> w = wndSystemInfo();
+    w->Init("[German]Text", QImage(), "System");
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto focused = [&w]() -> QWidget* {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f : w.data();
+    };
+    for (int i = 0; i < 4 && w; ++i) {
+        EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnOKCancel)) << "after " << i << " tabs";
+        QTest::keyClick(focused(), Qt::Key_Space);
+        discardClosed();
+        ASSERT_FALSE(w.isNull()) << "space closed the window after " << i << " tabs";
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    // Return still closes it from wherever the focus is.
+    QTest::keyClick(focused(), Qt::Key_Return);
+    discardClosed();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(existingSystemInfo(), nullptr);
 }
 
 } // namespace
