@@ -4,8 +4,8 @@
 #include "colourinput/FanGeometry.h"
 #include "colourinput/FanSelector.h"
 #include "colourinput/cvFanSelector.h"
-#include "controls/FanShape.h"
-#include "controls/Platform.h"
+#include "controls/pictures/FanShape.h"
+#include "controls/platform/Platform.h"
 #include "data/Fan.h"
 #include "data/test_fan_support.h"
 

@@ -5,8 +5,8 @@
 
 #include "colourinput/ColorInputPanel.h"
 #include "colourinput/ColorSample.h"
-#include "controls/Platform.h"
-#include "controls/RegisteredListBox.h"
+#include "controls/platform/Platform.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "data/CSFiles.h"
 #include "data/collection_fixtures.h"
 #include "engine/ColorEngineSetup.h"

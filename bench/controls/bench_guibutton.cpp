@@ -1,7 +1,7 @@
 // The picture button rebuilds its whole face on every change of look (each
 // hover, press and release), so the rebuild must stay cheap.
-#include "controls/AppPictures.h"
-#include "controls/GUIButton.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/buttons/GUIButton.h"
 #include "bench_app.h"
 
 #include <QApplication>

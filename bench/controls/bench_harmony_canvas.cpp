@@ -1,7 +1,7 @@
 // The harmony canvas: taking 20 colours (the static figure), one hover redraw
 // (the halo and the frame, run on pointer moves that change the colour under
 // the pointer) and the three-times report picture.
-#include "controls/harmoniesCanvas.h"
+#include "controls/harmonies/harmoniesCanvas.h"
 #include "bench_app.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Searching and filling a colour list of a large collection: the owners run
 // SearchIndex on every search-field report and fill the list on every load.
-#include "controls/ObjectExtendsFields.h"
-#include "controls/RegisteredListBox.h"
+#include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "bench_app.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Redraws of the range sliders while a knob is dragged: every drag event that
 // changes a value redraws the knobs (and, on a gradient track, the track).
-#include "controls/HLCDoubleSlider.h"
-#include "controls/doubleSlider.h"
+#include "controls/sliders/HLCDoubleSlider.h"
+#include "controls/sliders/doubleSlider.h"
 #include "bench_app.h"
 
 #include <QApplication>

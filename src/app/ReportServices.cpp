@@ -1,8 +1,8 @@
 #include "app/ReportServices.h"
 
 #include "app/App.h"
-#include "controls/AppPictures.h"
-#include "controls/Platform.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/platform/Platform.h"
 #include "reports/PDFModule.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "app/MakerWeb.h"
 #include "app/ToolRegistry.h"
-#include "controls/AppRelated.h"
-#include "controls/Platform.h"
+#include "controls/platform/AppRelated.h"
+#include "controls/platform/Platform.h"
 
 namespace ToolsActions {
 

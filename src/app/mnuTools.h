@@ -2,7 +2,7 @@
 // The tools menu bar: the shared menus "Fenster" and "Hilfe". It is the
 // application's menu bar; its two menus are appended to the tool windows'
 // own menu bars, and its items' shortcuts work application-wide.
-#include "controls/NamedMenuBar.h"
+#include "controls/platform/NamedMenuBar.h"
 
 class QAction;
 class QMenu;

@@ -1,10 +1,10 @@
 #include "app/wndAbout.h"
 
-#include "controls/AppPictures.h"
-#include "controls/Platform.h"
-#include "controls/SingleWindow.h"
-#include "controls/WindowExtensions.h"
-#include "controls/yellowBar.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/platform/Platform.h"
+#include "controls/platform/SingleWindow.h"
+#include "controls/platform/WindowExtensions.h"
+#include "controls/plates/yellowBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the start-up picture once more, with a full progress bar,
 // until the user clicks it; the click fades it out and closes it.
-#include "controls/SingleWindow.h"
+#include "controls/platform/SingleWindow.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // sure "Color Sets" exists, and marks the collections ready; five seconds
 // later, or at once on a click, it fades out, shows the tools palette and
 // closes itself.
-#include "controls/SingleWindow.h"
+#include "controls/platform/SingleWindow.h"
 
 #include <QWidget>
 

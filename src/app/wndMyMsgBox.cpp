@@ -1,7 +1,7 @@
 #include "app/wndMyMsgBox.h"
 
-#include "controls/AppRelated.h"
-#include "controls/GUIButton.h"
+#include "controls/platform/AppRelated.h"
+#include "controls/buttons/GUIButton.h"
 #include "data/Graphics.h"
 #include "data/ObjectExtends.h"
 

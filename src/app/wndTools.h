@@ -4,8 +4,8 @@
 // logo, and two round buttons that switch between the wide and the narrow
 // column and collapse the palette into a one-line strip. Its form is kept in
 // the preferences file; closing it quits the program.
-#include "controls/GUIButton.h"
-#include "controls/SingleWindow.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/platform/SingleWindow.h"
 
 #include <QWidget>
 #include <array>

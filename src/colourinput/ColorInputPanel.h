@@ -8,7 +8,7 @@
 //
 // The panel opens once (open(), or its first show): it then takes its start
 // colour and raises its first ColorChanged, so owners connect first.
-#include "controls/OpensOnFirstShow.h"
+#include "controls/platform/OpensOnFirstShow.h"
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
 

@@ -5,7 +5,7 @@
 // A petal's strip picture (length by breadth pixels) is drawn turned about the
 // centre of its square fold picture, which lies in the fan with its top-left
 // corner at the fold origin of its state. All petals turn about one pivot.
-#include "controls/FanShape.h"
+#include "controls/pictures/FanShape.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -2,7 +2,7 @@
 // One strip of the colour fan: a rounded bar of chips that turns about the
 // fan's pivot. Its strip is rendered turned for each of its four fold states
 // in advance, so that an animation step only copies pictures.
-#include "controls/FanShape.h"
+#include "controls/pictures/FanShape.h"
 #include "data/ColorRange.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "colourinput/FanSelector.h"
 
-#include "controls/AppPictures.h"
-#include "controls/FanShape.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/pictures/FanShape.h"
 
 #include <cmath>
 

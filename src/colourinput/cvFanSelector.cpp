@@ -2,7 +2,7 @@
 
 #include "colourinput/FanGeometry.h"
 #include "colourinput/FanSelector.h"
-#include "controls/Platform.h"
+#include "controls/platform/Platform.h"
 #include "data/Fan.h"
 
 #include <QPainter>

@@ -5,7 +5,7 @@
 // moves every petal one fold state towards the opening plan per tick and
 // reports the petal, the colour under the mouse and its chip index.
 #include "colourinput/FanPetal.h"
-#include "controls/OffscreenCanvas.h"
+#include "controls/platform/OffscreenCanvas.h"
 #include "data/ColorRange.h"
 
 #include <QColor>

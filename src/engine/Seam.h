@@ -6,7 +6,7 @@
 // Seams::ScopedFakes does that when it goes out of scope, so that a failing
 // test cannot leave its fakes behind for the next one.
 //
-// Platform::reset() and Platform::ScopedFakes (controls/Platform.h) are the
+// Platform::reset() and Platform::ScopedFakes (controls/platform/Platform.h) are the
 // same two; layers below the controls use these names.
 //
 //   Seam<QString(const QString&)> chooser{[](const QString& s) { return realDialog(s); }};

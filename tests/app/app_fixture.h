@@ -2,8 +2,8 @@
 // A program home of its own (ZELVO_HOME), the configuration folder in test
 // mode, and an exit that is only recorded.
 #include "app/App.h"
-#include "controls/Platform.h"
-#include "controls/WindowExtensions.h"
+#include "controls/platform/Platform.h"
+#include "controls/platform/WindowExtensions.h"
 
 #include <QCoreApplication>
 #include <QEvent>

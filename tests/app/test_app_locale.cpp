@@ -2,7 +2,7 @@
 // decimal mark (QApplication takes the locale from the environment), and no
 // number read from or written into data may follow it.
 #include "app_fixture.h"
-#include "controls/RegisteredListBox.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "data/CSFiles.h"
 #include "data/DezideVezaSet.h"
 #include "engine/ColorEngineSetup.h"

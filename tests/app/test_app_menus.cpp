@@ -5,8 +5,8 @@
 #include "app/ToolsActions.h"
 #include "app/mnuTools.h"
 #include "colourinput/wndFan.h"
-#include "controls/AppRelated.h"
-#include "controls/Platform.h"
+#include "controls/platform/AppRelated.h"
+#include "controls/platform/Platform.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include "data/Graphics.h"
-#include "controls/ActionLabel.h"
-#include "controls/GUIButton.h"
+#include "controls/buttons/ActionLabel.h"
+#include "controls/buttons/GUIButton.h"
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // The program's own message box: its layout from the message and its keys.
 #include "app/wndMyMsgBox.h"
-#include "controls/GUIButton.h"
+#include "controls/buttons/GUIButton.h"
 #include "data/Graphics.h"
 
 #include <QPushButton>

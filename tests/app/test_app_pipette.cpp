@@ -1,8 +1,8 @@
 // The pipette joins the program: the palette's way of opening it, and its
 // hand-over reaching the colour input panel of another tool window.
 #include "app/ToolRegistry.h"
-#include "controls/KeyState.h"
-#include "controls/Platform.h"
+#include "controls/pipette/KeyState.h"
+#include "controls/platform/Platform.h"
 #include "tools/pipette/PipetteHandOver.h"
 #include "tools/pipette/wndPipette.h"
 

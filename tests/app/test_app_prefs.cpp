@@ -1,7 +1,7 @@
 // The tools palette's preferences file and the installed help pages.
 #include "app/PalettePrefs.h"
 #include "common/FileSizeLimit.h"
-#include "controls/AppRelated.h"
+#include "controls/platform/AppRelated.h"
 
 #include <QDir>
 #include <QFile>

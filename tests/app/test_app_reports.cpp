@@ -2,7 +2,7 @@
 // launcher for the written file, its message box and its report logo.
 #include "app/ReportServices.h"
 #include "app_fixture.h"
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 #include "reports/PDFModule.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 // with small hand-made CMYK books, a host window that embeds the panel at
 // (7, 7), and colour-system files written into a folder of the test's own.
 #include "colourinput/ColorInputPanel.h"
-#include "controls/DoubleEditField.h"
-#include "controls/Platform.h"
-#include "controls/PopupMenu.h"
-#include "controls/RegisteredListBox.h"
-#include "controls/SearchField.h"
-#include "controls/editfieldTimer.h"
+#include "controls/lists/DoubleEditField.h"
+#include "controls/platform/Platform.h"
+#include "controls/buttons/PopupMenu.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/lists/SearchField.h"
+#include "controls/lists/editfieldTimer.h"
 #include "data/CSFiles.h"
 #include "data/collection_fixtures.h"
 #include "engine/CMYKLookup.h"

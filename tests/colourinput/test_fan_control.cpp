@@ -1,7 +1,7 @@
 // The fan control: coming to rest, opening at the hovered petal one fold step
 // per tick, the colour events, paging and small fans.
 #include "colourinput/cvFanSelector.h"
-#include "controls/Platform.h"
+#include "controls/platform/Platform.h"
 #include "fan_fixture.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "colourinput/FanGeometry.h"
 #include "colourinput/FanPetal.h"
 #include "colourinput/FanSelector.h"
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 #include "data/ObjectExtends.h"
 #include "fan_fixture.h"
 

@@ -3,10 +3,10 @@
 // click on the fan selects that colour in the panel's list.
 #include "colourinput/ColorInputPanel.h"
 #include "colourinput/wndFan.h"
-#include "controls/GUIButton.h"
-#include "controls/Platform.h"
-#include "controls/RegisteredListBox.h"
-#include "controls/roundButton.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/platform/Platform.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/buttons/roundButton.h"
 #include "data/CSFiles.h"
 #include "fan_fixture.h"
 

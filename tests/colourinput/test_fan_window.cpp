@@ -2,12 +2,12 @@
 // colour lines, selecting the clicked colour in the owner's list, the close
 // box, and docking at the owner.
 #include "colourinput/wndFan.h"
-#include "controls/AppPictures.h"
-#include "controls/AppRelated.h"
-#include "controls/GUIButton.h"
-#include "controls/Platform.h"
-#include "controls/RegisteredListBox.h"
-#include "controls/roundButton.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/platform/AppRelated.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/platform/Platform.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/buttons/roundButton.h"
 #include "engine/NumberFormat.h"
 #include "fan_fixture.h"
 

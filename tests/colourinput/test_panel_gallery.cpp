@@ -5,7 +5,7 @@
 #include "panel_fixture.h"
 
 #include "colourinput/ColorSample.h"
-#include "controls/GUIButton.h"
+#include "controls/buttons/GUIButton.h"
 #include "data/Graphics.h"
 
 #include <QComboBox>

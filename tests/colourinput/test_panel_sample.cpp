@@ -3,7 +3,7 @@
 #include "panel_fixture.h"
 
 #include "colourinput/ColorSample.h"
-#include "controls/GUIButton.h"
+#include "controls/buttons/GUIButton.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // and painting rows, the scroll bar beside the list and the fan toggle.
 #include "panel_fixture.h"
 
-#include "controls/FrameBox.h"
-#include "controls/GUIButton.h"
-#include "controls/VerticalScrollBar.h"
-#include "controls/colorSampleCanvas.h"
+#include "controls/plates/FrameBox.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/lists/VerticalScrollBar.h"
+#include "controls/plates/colorSampleCanvas.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "panel_fixture.h"
 
 #include "colourinput/ColorInputLayout.h"
-#include "controls/FrameBox.h"
-#include "controls/GUIButton.h"
-#include "controls/ObjectExtendsFields.h"
-#include "controls/VerticalScrollBar.h"
-#include "controls/colorSampleCanvas.h"
+#include "controls/plates/FrameBox.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/VerticalScrollBar.h"
+#include "controls/plates/colorSampleCanvas.h"
 
 #include <QComboBox>
 #include <QLabel>

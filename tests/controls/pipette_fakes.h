@@ -2,8 +2,8 @@
 // Fakes for the pipettes: a screen made of a picture (black beyond it), a
 // pointer that the test moves, keys that the test holds, and a record of
 // every area sampled.
-#include "controls/KeyState.h"
-#include "controls/Platform.h"
+#include "controls/pipette/KeyState.h"
+#include "controls/platform/Platform.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "controls/BlackCheck.h"
+#include "controls/buttons/BlackCheck.h"
 
 #include <QApplication>
 #include <QMouseEvent>

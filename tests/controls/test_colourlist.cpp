@@ -1,4 +1,4 @@
-#include "controls/RegisteredListBox.h"
+#include "controls/lists/RegisteredListBox.h"
 
 #include <QApplication>
 #include <QMouseEvent>

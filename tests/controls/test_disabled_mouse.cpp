@@ -1,8 +1,8 @@
 // A disabled button or label still hears the pointer: Qt would drop its mouse
 // events, so the controls take them in themselves.
-#include "controls/ActionLabel.h"
-#include "controls/GUIButton.h"
-#include "controls/roundButton.h"
+#include "controls/buttons/ActionLabel.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/buttons/roundButton.h"
 #include "control_events.h"
 
 #include <QSignalSpy>

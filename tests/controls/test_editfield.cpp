@@ -1,6 +1,6 @@
-#include "controls/DoubleEditField.h"
-#include "controls/ObjectExtendsFields.h"
-#include "controls/editfieldTimer.h"
+#include "controls/lists/DoubleEditField.h"
+#include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/editfieldTimer.h"
 #include "engine/NumberFormat.h"
 
 #include <QApplication>

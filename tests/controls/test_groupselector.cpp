@@ -1,7 +1,7 @@
-#include "controls/PopupMenu.h"
-#include "controls/AppPictures.h"
-#include "controls/groupSelector.h"
-#include "controls/wndSystemInfo.h"
+#include "controls/buttons/PopupMenu.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/buttons/groupSelector.h"
+#include "controls/buttons/wndSystemInfo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "controls/GUIButton.h"
+#include "controls/buttons/GUIButton.h"
 
 #include "control_events.h"
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The harmony canvas: what it paints (probed where the geometry puts it), the
 // halo of the highlighted colour, the report picture, and the pointer.
-#include "controls/Platform.h"
-#include "controls/harmoniesCanvas.h"
+#include "controls/platform/Platform.h"
+#include "controls/harmonies/harmoniesCanvas.h"
 
 #include "control_events.h"
 

@@ -1,6 +1,6 @@
 // Where the harmony canvas puts its petals, bands and marker, and which colour a
 // pointer position hits: the pure geometry that painting and pointer share.
-#include "controls/harmoniesCanvasGeometry.h"
+#include "controls/harmonies/harmoniesCanvasGeometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The colour-space tab strip of the harmony panels.
-#include "controls/modeSelector.h"
+#include "controls/buttons/modeSelector.h"
 
 #include <QApplication>
 #include <QMouseEvent>

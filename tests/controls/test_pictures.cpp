@@ -1,4 +1,4 @@
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The pipette's magnifier: where it samples, how it averages, when it reports,
 // what it paints; and the key state that the pipettes poll.
 #include "control_events.h"
-#include "controls/PipetteGeometry.h"
-#include "controls/cvSPipette.h"
+#include "controls/pipette/PipetteGeometry.h"
+#include "controls/pipette/cvSPipette.h"
 #include "pipette_fakes.h"
 
 #include <QApplication>

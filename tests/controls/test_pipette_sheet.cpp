@@ -1,11 +1,11 @@
 // The pipette sheet: opening, handing the shown colour to its panel with
 // Return or Enter, Escape, and a key already held when it opens.
-#include "controls/PipetteParts.h"
-#include "controls/PipetteSwatch.h"
-#include "controls/cvSPipette.h"
-#include "controls/localePipette.h"
-#include "controls/vSlider.h"
-#include "controls/wndSelfPipette.h"
+#include "controls/pipette/PipetteParts.h"
+#include "controls/pipette/PipetteSwatch.h"
+#include "controls/pipette/cvSPipette.h"
+#include "controls/pipette/localePipette.h"
+#include "controls/sliders/vSlider.h"
+#include "controls/pipette/wndSelfPipette.h"
 #include "pipette_fakes.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "controls/VerticalScrollBar.h"
+#include "controls/lists/VerticalScrollBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "controls/Platform.h"
-#include "controls/PopupMenu.h"
-#include "controls/SearchField.h"
+#include "controls/platform/Platform.h"
+#include "controls/buttons/PopupMenu.h"
+#include "controls/lists/SearchField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,8 +255,8 @@ TEST_F(Search, FacePixels)
 
 } // namespace
 
-#include "controls/ObjectExtendsFields.h"
-#include "controls/RegisteredListBox.h"
+#include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/RegisteredListBox.h"
 
 namespace {
 

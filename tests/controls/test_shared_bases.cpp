@@ -1,6 +1,6 @@
 // The bases every owner-drawn control and window accessor builds on.
-#include "controls/OffscreenCanvas.h"
-#include "controls/SingleWindow.h"
+#include "controls/platform/OffscreenCanvas.h"
+#include "controls/platform/SingleWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,13 +1,13 @@
 // The sliders, tab cards, tab strip and view selector as the gallery shows them.
-#include "controls/AppPictures.h"
-#include "controls/HLCDoubleSlider.h"
-#include "controls/Platform.h"
-#include "controls/TabCard.h"
-#include "controls/doubleSlider.h"
-#include "controls/hSlider.h"
-#include "controls/harmonieViewSelector.h"
-#include "controls/modeSelector.h"
-#include "controls/vSlider.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/sliders/HLCDoubleSlider.h"
+#include "controls/platform/Platform.h"
+#include "controls/buttons/TabCard.h"
+#include "controls/sliders/doubleSlider.h"
+#include "controls/sliders/hSlider.h"
+#include "controls/buttons/harmonieViewSelector.h"
+#include "controls/buttons/modeSelector.h"
+#include "controls/sliders/vSlider.h"
 
 #include "control_events.h"
 

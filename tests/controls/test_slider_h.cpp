@@ -1,6 +1,6 @@
 // The horizontal slider: value mapping, assignment, drag, press-and-hold repeat.
-#include "controls/hSlider.h"
-#include "controls/sliderTimer.h"
+#include "controls/sliders/hSlider.h"
+#include "controls/sliders/sliderTimer.h"
 #include "control_events.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The limits slider of the harmonies window's lightness and chroma panels.
-#include "controls/doubleSlider.h"
+#include "controls/sliders/doubleSlider.h"
 #include "control_events.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The hue, lightness and chroma range slider of the colour-range filter.
-#include "controls/HLCDoubleSlider.h"
-#include "controls/Platform.h"
+#include "controls/sliders/HLCDoubleSlider.h"
+#include "controls/platform/Platform.h"
 #include "control_events.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The vertical (pipette averaging) slider: odd values, press, drag, picture.
-#include "controls/vSlider.h"
+#include "controls/sliders/vSlider.h"
 #include "control_events.h"
 
 #include <QApplication>

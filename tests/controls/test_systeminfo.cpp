@@ -1,5 +1,5 @@
-#include "controls/GUIButton.h"
-#include "controls/wndSystemInfo.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/buttons/wndSystemInfo.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

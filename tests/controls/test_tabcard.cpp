@@ -1,7 +1,7 @@
 // Tab cards: extend and condense, the one-pixel move, autoexpand, faces.
-#include "controls/AppPictures.h"
-#include "controls/Platform.h"
-#include "controls/TabCard.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/platform/Platform.h"
+#include "controls/buttons/TabCard.h"
 #include "data/Graphics.h"
 #include "control_events.h"
 

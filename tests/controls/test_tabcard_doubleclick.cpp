@@ -1,6 +1,6 @@
 // Double clicks recognised by the canvas under the tab card and the range slider.
-#include "controls/DoubleClickCanvas.h"
-#include "controls/Platform.h"
+#include "controls/buttons/DoubleClickCanvas.h"
+#include "controls/platform/Platform.h"
 #include "control_events.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The harmony view selector: how many views the screen allows, and the toggles.
 #include "control_events.h"
-#include "controls/Platform.h"
-#include "controls/harmonieViewSelector.h"
+#include "controls/platform/Platform.h"
+#include "controls/buttons/harmonieViewSelector.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

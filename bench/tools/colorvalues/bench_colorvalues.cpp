@@ -2,7 +2,7 @@
 // look-ups and the value texts; it runs on held arrow keys), and loading a
 // 5,000-colour system into its list.
 #include "../../controls/bench_app.h"
-#include "controls/RegisteredListBox.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "data/CSFiles.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/RGBSpaceConstants.h"

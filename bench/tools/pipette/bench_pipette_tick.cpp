@@ -1,9 +1,9 @@
 // One tick of the pipette window while it samples: the 13 by 13 sample, the
 // average, the magnified view and, as the colour changes on every tick, the
 // swatch, the numbers, the colour record and the value list.
-#include "controls/KeyState.h"
-#include "controls/Platform.h"
-#include "controls/localePipette.h"
+#include "controls/pipette/KeyState.h"
+#include "controls/platform/Platform.h"
+#include "controls/pipette/localePipette.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/RGBSpaceConstants.h"
 #include "tools/pipette/wndPipette.h"

@@ -1,5 +1,5 @@
 // The colour fan's fold masks "f0000" to "f1983".
-#include "controls/AppPicturesFan.h"
+#include "controls/pictures/AppPicturesFan.h"
 #include "controls/pictures/PictureFamilies.h"
 
 namespace AppPictures {

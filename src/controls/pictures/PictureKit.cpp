@@ -1,6 +1,6 @@
 #include "controls/pictures/PictureKit.h"
 
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

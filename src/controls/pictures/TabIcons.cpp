@@ -1,6 +1,6 @@
 // Tab icons of the colour-set views: name_u and the mask name_m, 16 by 16 on a rounded light plate.
 #include "controls/pictures/PictureKit.h"
-#include "controls/AppPictures.h"
+#include "controls/pictures/AppPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

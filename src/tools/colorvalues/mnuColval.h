@@ -3,7 +3,7 @@
 // commands, help, closing the window), followed by the shared "Fenster" and
 // "Hilfe" menus that the application appends at start-up. One bar for the
 // whole program: each new colour-values window takes it over.
-#include "controls/NamedMenuBar.h"
+#include "controls/platform/NamedMenuBar.h"
 
 class mnuColval : public NamedMenuBar {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "tools/colorvalues/wndFullScreen.h"
 
-#include "controls/AppPictures.h"
-#include "controls/AppRelated.h"
-#include "controls/GUIButton.h"
-#include "controls/Platform.h"
-#include "controls/SingleWindow.h"
+#include "controls/pictures/AppPictures.h"
+#include "controls/platform/AppRelated.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/platform/Platform.h"
+#include "controls/platform/SingleWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

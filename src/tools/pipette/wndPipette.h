@@ -6,7 +6,7 @@
 // Ctrl+C copies the selected (or the RGB) row, with Alt all five rows, Escape
 // closes; while frozen the colour can be handed to the nearest-colour and the
 // harmonies window.
-#include "controls/KeyState.h"
+#include "controls/pipette/KeyState.h"
 #include "engine/CompleteColor.h"
 
 #include <QMainWindow>

@@ -1,0 +1,451 @@
+#include "controls/harmonies/harmoniesCanvas.h"
+
+#include "controls/platform/Platform.h"
+#include "data/Graphics.h"
+#include "data/ObjectExtends.h"
+
+#include <QEnterEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+#include <cstdlib>
+
+using namespace HarmonyGeometry;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kShadow(0x10, 0x10, 0x10); // the halo's near black
+const QColor kBlurMask(0x90, 0x90, 0x90); // lets a shifted copy show through partly
+
+// The input colour's dot: a black disc with a white ring, the rest of the
+// picture masked away.
+MaskedPicture markerPicture(int side, const QRect& box)
+{
+    MaskedPicture pic(side, side);
+    pic.mask.fill(Qt::white);
+    if (box.isEmpty())
+        return pic;
+    {
+        Graphics m(pic.mask);
+        ObjectExtends::FillElipse(m, box.x(), box.y(), box.width(), box.height(), kBlack);
+    }
+    Graphics g(pic.image);
+    ObjectExtends::FillElipse(g, box.x(), box.y(), box.width(), box.height(), kBlack);
+    ObjectExtends::DrawElipse(g, box.x(), box.y(), box.width(), box.height(), kWhite, 1, 1);
+    return pic;
+}
+
+// A round figure's mask: the disc of the square side by side shows.
+void paintDiscMask(QImage& mask, int side)
+{
+    mask.fill(Qt::white);
+    Graphics m(mask);
+    ObjectExtends::FillElipse(m, 0, 0, side, side, kBlack);
+}
+
+// The mask of one petal: disc i + 1 black, disc i cut away white.
+void paintPetalMask(QImage& mask, const PetalDiscs& d)
+{
+    mask.fill(Qt::white);
+    Graphics m(mask);
+    ObjectExtends::FillElipse(m, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), kBlack);
+    ObjectExtends::FillElipse(m, d.inner.x(), d.inner.y(), d.inner.width(), d.inner.height(), kWhite);
+}
+
+// One petal: disc i + 1 minus disc i, in its colour with a white edge along its
+// outer arc, drawn through the scratch picture onto target.
+void drawPetal(QImage& target, MaskedPicture& scratch, const PetalDiscs& d, const QColor& colour)
+{
+    // Cleared first: the mask's soft edge lets a little of what lies around show.
+    scratch.image.fill(Qt::white);
+    paintPetalMask(scratch.mask, d);
+    {
+        Graphics g(scratch.image);
+        ObjectExtends::FillElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), colour);
+        ObjectExtends::DrawElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), kWhite, 1, 1);
+    }
+    DrawMasked(target, scratch, 0, 0);
+}
+
+// Two colours: colour 0 above, colour 1 below a white line through the middle,
+// turned by `turn` radians about (centre, centre) onto target.
+void drawSplitDisc(QImage& target, int side, int half, const QColor& c0, const QColor& c1, double turn)
+{
+    QImage square = NewOpaquePicture(side, side);
+    {
+        Graphics g(square);
+        ObjectExtends::FillRectangle(g, 0, 0, side, half, c0);
+        ObjectExtends::FillRectangle(g, 0, half, side, half, c1);
+        ObjectExtends::DrawRule(g, 0, half, side, half, kWhite, 1, 1);
+    }
+    QPainter p(&target);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(half, half);
+    p.rotate(turn * 180.0 / M_PI); // turns +x towards +y
+    p.drawImage(QPointF(-side / 2.0, -side / 2.0), square);
+}
+
+// Upright bands of width u from the left edge, each with a white line at its left.
+void drawBands(QImage& target, const QList<QColor>& colours, double u, int height)
+{
+    Graphics g(target);
+    for (int i = 0; i < colours.size(); ++i) {
+        const int left = toInt(i * u);
+        ObjectExtends::FillRectangle(g, left, 0, toInt(u), height, colours[i]);
+        ObjectExtends::DrawRule(g, left, 0, left, height, kWhite, 1, 1);
+    }
+}
+
+} // namespace
+
+harmoniesCanvas::harmoniesCanvas(QWidget* parent)
+    : OffscreenCanvas<DoubleClickCanvas>(parent)
+{
+    setMouseTracking(true);
+}
+
+// ---- Opening --------------------------------------------------------------------
+
+void harmoniesCanvas::Event_Open()
+{
+    emit Open();
+    geo = opened(hType, width(), height());
+    const int side = geo.iWidth;
+    Petal = MaskedPicture(side, side);
+    BluredPetal = MaskedPicture(side, side);
+    Iris = MaskedPicture(side, side);
+    permIris = MaskedPicture(side, side);
+    pContent = MaskedPicture(geo.w, geo.h);
+    if (hType == 0) {
+        for (MaskedPicture* pic : {&Iris, &permIris, &pContent})
+            paintDiscMask(pic->mask, side);
+    } else {
+        Iris.mask.fill(Qt::black);
+        permIris.mask.fill(Qt::black);
+        pContent.mask.fill(Qt::white);
+        Graphics m(pContent.mask);
+        ObjectExtends::FillRoundRectangle(m, 0, 0, side, side, 10, 10, kBlack);
+    }
+    overIndex = -1;
+    UpdateContent();
+}
+
+// ---- Taking the colours -------------------------------------------------------------
+
+void harmoniesCanvas::Init(const QList<QColor>& colours, int startHue)
+{
+    open(); // the pictures exist from here on
+    samples = colours;
+    geo = withColours(geo, static_cast<int>(colours.size()), startHue, startHarm);
+    emit NewMaximumScroll(geo.colours());
+    // A highlight beyond the new colours would address a colour that no longer exists.
+    if (overIndex > geo.colorCount)
+        overIndex = -1;
+
+    tBlur = MaskedPicture(geo.petWidth, geo.iWidth);
+    tmpPetal = MaskedPicture(geo.petWidth, geo.iWidth);
+    pBlur = NewOpaquePicture(geo.petWidth, geo.iWidth);
+    initColorPic = markerPicture(geo.iWidth, geo.markerBox);
+
+    DrawHarmonies();
+    UpdateContent();
+    emit Inited();
+}
+
+// ---- The static figure ------------------------------------------------------------
+
+void harmoniesCanvas::DrawHarmonies()
+{
+    if (hType == 0)
+        DrawH();
+    else
+        DrawLCD();
+}
+
+void harmoniesCanvas::DrawH()
+{
+    permIris.image.fill(Qt::white);
+    if (!geo.hasFigure())
+        return;
+    if (geo.colorCount > 1) {
+        for (int i = 0; i <= geo.colorCount; ++i)
+            drawPetal(permIris.image, Petal, petalDiscs(geo, i), samples[i]);
+    } else {
+        drawSplitDisc(permIris.image, geo.iWidth, geo.middleW, samples[0], samples[1],
+                      geo.startKnobAngle + kQuarterTurn);
+    }
+    MarkFirstColor(permIris.image);
+}
+
+void harmoniesCanvas::DrawLCD()
+{
+    permIris.mask.fill(Qt::black);
+    permIris.image.fill(Qt::white);
+    if (!geo.hasFigure())
+        return;
+    QImage p = NewOpaquePicture(geo.petWidth, geo.iWidth);
+    drawBands(p, samples, geo.bandWidth, geo.iWidth);
+    DrawThroughMask(permIris.image, p, QImage(), QRect(0, 0, geo.iWidth, geo.iWidth),
+                    QRect(0, 0, geo.petWidth, geo.iWidth));
+    MarkFirstColor(permIris.image);
+}
+
+void harmoniesCanvas::MarkFirstColor(QImage& target) const
+{
+    DrawMasked(target, initColorPic, 0, 0);
+}
+
+// ---- The halo ---------------------------------------------------------------------
+
+void harmoniesCanvas::BuildBluredPetal(int k)
+{
+    const int side = geo.iWidth;
+    const bool flower = hType == 0;
+    const QRect whole(0, 0, side, side), bands(0, 0, geo.petWidth, side);
+
+    // 1. The sharp shape, black on white.
+    if (flower) {
+        const PetalDiscs d = petalDiscs(geo, k);
+        paintPetalMask(BluredPetal.mask, d);
+        pBlur = BluredPetal.mask;
+    } else {
+        const int m = geo.bandWidth;
+        tmpPetal.mask.fill(Qt::white);
+        {
+            Graphics g(tmpPetal.mask);
+            ObjectExtends::FillRectangle(g, m * k, 0, m, side, kBlack);
+        }
+        pBlur = tmpPetal.mask;
+    }
+    // 2.-3. Blur: shifted copies laid over the shape through a grey mask.
+    tBlur.mask.fill(kBlurMask);
+    static constexpr int kDirs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (int d = 2; d >= 0; --d) {
+        for (const auto& dir : kDirs) {
+            tBlur.image = pBlur;
+            DrawMasked(pBlur, tBlur, dir[0] * d, dir[1] * d);
+        }
+    }
+    // 4. The colour, shown within the sharp shape.
+    tBlur.mask = flower ? BluredPetal.mask : tmpPetal.mask;
+    tBlur.image.fill(samples[k]);
+    // 5.-6. The blurred shape becomes the halo's mask, near black around the colour.
+    if (flower)
+        BluredPetal.mask = pBlur;
+    else
+        DrawThroughMask(BluredPetal.mask, pBlur, QImage(), whole, bands);
+    BluredPetal.image.fill(kShadow);
+    if (flower)
+        DrawMasked(BluredPetal.image, tBlur, 0, 0);
+    else
+        DrawMasked(BluredPetal.image, tBlur, whole, bands);
+    // 7. The marker stays on top of its own colour.
+    if (k == 0 || k == startHarm)
+        DrawMasked(BluredPetal.image, initColorPic, 0, 0);
+}
+
+// ---- Composing the frame ------------------------------------------------------------
+
+void harmoniesCanvas::outline(QImage& target) const
+{
+    Graphics g(target);
+    if (hType == 0) {
+        ObjectExtends::DrawElipse(g, 0, 0, geo.w, geo.h, kBlack, 1, 1);
+        ObjectExtends::DrawElipse(g, -1, -1, geo.w + 1, geo.h + 1, kBlack, 1, 1);
+    } else {
+        ObjectExtends::DrawRoundRectangle(g, 0, 0, geo.w, geo.h, 8, 8, kBlack, 1, 1);
+    }
+}
+
+void harmoniesCanvas::DrawColors()
+{
+    Iris.image.fill(Qt::white);
+    DrawMasked(Iris.image, permIris, 0, 0);
+    // Two colours show no halo.
+    if (geo.colorCount > 1 && overIndex >= 0 && overIndex <= geo.colorCount) {
+        BuildBluredPetal(overIndex);
+        DrawMasked(Iris.image, BluredPetal, 0, 0);
+    }
+    outline(Iris.image);
+}
+
+void harmoniesCanvas::UpdateContent()
+{
+    if (pContent.isNull())
+        return;
+    pContent.image.fill(Qt::white);
+    DrawColors();
+    DrawMasked(pContent.image, Iris, 0, 0);
+    outline(pContent.image);
+    setCanvas(pContent.shown());
+    present();
+}
+
+void harmoniesCanvas::SetPetal(int index)
+{
+    if (index == overIndex)
+        return;
+    overIndex = index;
+    UpdateContent();
+}
+
+// ---- Pointer ----------------------------------------------------------------------
+
+bool harmoniesCanvas::optionHeld() const
+{
+    return Platform::keyboardModifiers().testFlag(Qt::AltModifier);
+}
+
+void harmoniesCanvas::wantCursor(Qt::CursorShape shape)
+{
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void harmoniesCanvas::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() & Qt::LeftButton) {
+        DoubleClickCanvas::mouseMoveEvent(e); // a drag
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    Event_MouseMove(p.x(), p.y());
+}
+
+void harmoniesCanvas::enterEvent(QEnterEvent*)
+{
+    Event_MouseEnter();
+}
+
+void harmoniesCanvas::leaveEvent(QEvent*)
+{
+    Event_MouseExit();
+}
+
+void harmoniesCanvas::Event_MouseEnter()
+{
+    entered = true;
+    overIndex = -1;
+}
+
+void harmoniesCanvas::Event_MouseExit()
+{
+    entered = false;
+    if (overIndex != -1) {
+        overIndex = -1;
+        emit mouseOverIndex(-1);
+        UpdateContent();
+    }
+}
+
+void harmoniesCanvas::Event_MouseMove(int x, int y)
+{
+    if (optionHeld()) {
+        if (overIndex != -1) {
+            overIndex = -1;
+            UpdateContent();
+        }
+        wantCursor(Qt::SizeHorCursor);
+        return;
+    }
+    wantCursor(Qt::ArrowCursor);
+    if (!inHoverArea(geo, x, y)) {
+        // The owner's list keeps its selection.
+        if (overIndex != -1) {
+            overIndex = -1;
+            UpdateContent();
+        }
+        return;
+    }
+    int index = -1;
+    if (hType == 0) {
+        const double angle = pointerAngle(geo, x, y);
+        emit mouseOverAngle(angle);
+        if (geo.colorCount >= 0) { // no sectors before the first colours
+            const FlowerHit hit = FindIndex(geo, angle);
+            if (isSignalConnected(QMetaMethod::fromSignal(&harmoniesCanvas::mouseOverLimits)))
+                emit mouseOverLimits(limitsText(hit));
+            index = hit.index;
+        }
+    } else {
+        index = bandIndex(geo, x);
+    }
+    if (index == -1 || index == overIndex)
+        return;
+    overIndex = index;
+    emit mouseOverIndex(index);
+    if (isSignalConnected(QMetaMethod::fromSignal(&harmoniesCanvas::OverColor)))
+        emit OverColor(samples.value(index));
+    UpdateContent();
+}
+
+bool harmoniesCanvas::Event_MouseDown(int x, int)
+{
+    if (optionHeld()) {
+        overIndex = -1;
+        UpdateContent();
+        wantCursor(Qt::SizeHorCursor);
+        startXDrag = x;
+    }
+    return true; // the drag and the release come here
+}
+
+void harmoniesCanvas::Event_MouseDrag(int x, int)
+{
+    if (!optionHeld() || x == startXDrag)
+        return;
+    const int n = std::max(1, static_cast<int>(std::lround(std::abs(startXDrag - x) / 5.0)));
+    if (x < startXDrag)
+        emit FewerHarmonies(n);
+    else
+        emit MoreHarmonies(n);
+    startXDrag = x;
+}
+
+void harmoniesCanvas::Event_MouseUp(int x, int y)
+{
+    DoubleClickCanvas::Event_MouseUp(x, y); // recognises the double click
+    present();
+    wantCursor(Qt::ArrowCursor);
+}
+
+void harmoniesCanvas::RaiseDoubleClick()
+{
+    emit PetalDoubleClicked();
+}
+
+// ---- The report picture -------------------------------------------------------------
+
+QImage harmoniesCanvas::GetPDFPicture() const
+{
+    const Report r = report(geo);
+    const int side = r.side;
+    if (!geo.hasFigure())
+        return NewPicture(side, side);
+    const MaskedPicture marker = markerPicture(side, r.markerBox);
+    MaskedPicture result(side, side);
+    MaskedPicture scratch(side, side);
+    if (hType == 0) {
+        if (geo.colorCount > 1) {
+            for (int j = 0; j <= geo.colorCount; ++j)
+                drawPetal(result.image, scratch, petalDiscs(geo, j, 3), samples[j]);
+        } else {
+            drawSplitDisc(result.image, side, toInt(r.N), samples[0], samples[1], geo.startKnobAngle + kQuarterTurn);
+        }
+        DrawMasked(result.image, marker, 0, 0);
+        paintDiscMask(result.mask, side);
+        return result.shown();
+    }
+    scratch.mask.fill(Qt::black);
+    scratch.image.fill(Qt::white);
+    drawBands(scratch.image, samples, r.u, side);
+    DrawMasked(scratch.image, marker, 0, 0);
+    DrawThroughMask(result.image, scratch.image, QImage(), QRect(0, 0, side, side),
+                    QRect(0, 0, toInt(r.v), side));
+    return result.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

@@ -1,0 +1,5 @@
+#include "controls/pipette/localePipette.h"
+
+namespace localePipette {
+int pipetteAverage = 0;
+} // namespace localePipette

@@ -1,0 +1,37 @@
+#include "controls/platform/WindowExtensions.h"
+
+#include "engine/Seam.h"
+
+#include <QWidget>
+
+namespace WindowExtensions {
+
+namespace {
+Seam<void(QWidget*, float)> observer;
+} // namespace
+
+void setAlpha(QWidget* window, float alpha)
+{
+    if (!window)
+        return;
+    window->setWindowOpacity(alpha);
+    if (observer)
+        observer(window, alpha);
+}
+
+void setAlphaObserver(std::function<void(QWidget*, float)> f)
+{
+    observer.set(std::move(f));
+}
+
+bool fadeStep(QWidget* window, double& alphaW)
+{
+    if (alphaW > 0) {
+        alphaW -= 0.05;
+        setAlpha(window, static_cast<float>(alphaW));
+        return false;
+    }
+    return true;
+}
+
+} // namespace WindowExtensions
