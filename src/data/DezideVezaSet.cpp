@@ -13,8 +13,23 @@
 
 namespace {
 
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> saveDialog;
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> openDialog;
+DezideVezaSet::FileDialog& standardOpen()
+{
+    static DezideVezaSet::FileDialog dialog;
+    return dialog;
+}
+
+DezideVezaSet::FileDialog& standardSave()
+{
+    static DezideVezaSet::FileDialog dialog;
+    return dialog;
+}
+
+// Without a standard dialog a dialog counts as cancelled.
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> saveDialog{
+    [](const DezideVezaSet::FileDialogRequest& r) { return standardSave() ? standardSave()(r) : QString(); }};
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> openDialog{
+    [](const DezideVezaSet::FileDialogRequest& r) { return standardOpen() ? standardOpen()(r) : QString(); }};
 
 bool validCombination(int k)
 {
@@ -142,11 +157,17 @@ void DezideVezaSet::setOpenDialog(FileDialog dialog)
     openDialog.set(std::move(dialog));
 }
 
+void DezideVezaSet::setStandardDialogs(FileDialog open, FileDialog save)
+{
+    standardOpen() = std::move(open);
+    standardSave() = std::move(save);
+}
+
 bool DezideVezaSet::Save()
 {
     if (!fileReference.isEmpty())
         return SaveTo(fileReference);
-    if (!saveDialog)
+    if (!saveDialog.isFaked() && !standardSave())
         return false;
     FileDialogRequest req;
     req.title = QStringLiteral("Farbsets");
@@ -166,7 +187,7 @@ bool DezideVezaSet::Save()
 
 bool DezideVezaSet::Open()
 {
-    if (!openDialog)
+    if (!openDialog.isFaked() && !standardOpen())
         return false;
     FileDialogRequest req;
     req.title = QStringLiteral("Farbsets");

@@ -60,6 +60,9 @@ public:
     using FileDialog = std::function<QString(const FileDialogRequest&)>;
     static void setSaveDialog(FileDialog dialog);
     static void setOpenDialog(FileDialog dialog);
+    // The dialogs that run where no stand-in is installed: the window layer
+    // gives the standard ones once. A reset of the stand-ins keeps them.
+    static void setStandardDialogs(FileDialog open, FileDialog save);
 
     QString Name;
     std::array<MoodCombination, kCombinations> Combinations;

@@ -178,6 +178,34 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     EXPECT_TRUE(other.fileReference.isEmpty());
 }
 
+TEST(ColourSetFile, StandardDialogsRunWhereNoStandInIsInstalled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fantest::HomeOverride env(dir.path());
+    int standard = 0, standIn = 0;
+    DezideVezaSet::setStandardDialogs(
+        [&](const DezideVezaSet::FileDialogRequest&) { ++standard; return QString(); },
+        [&](const DezideVezaSet::FileDialogRequest&) { ++standard; return dir.path() + "/std"; });
+    {
+        Seams::ScopedFakes fakes;
+        DezideVezaSet::setSaveDialog([&](const DezideVezaSet::FileDialogRequest&) { ++standIn; return QString(); });
+        DezideVezaSet set;
+        EXPECT_FALSE(set.Save());
+        EXPECT_EQ(standIn, 1);
+        EXPECT_EQ(standard, 0);
+    }
+    // The reset removed the stand-in and kept the standard dialogs.
+    DezideVezaSet set;
+    EXPECT_TRUE(set.Save());
+    EXPECT_EQ(set.fileReference, dir.path() + "/std.nvms");
+    EXPECT_FALSE(set.Open());
+    EXPECT_EQ(standard, 2);
+    DezideVezaSet::setStandardDialogs({}, {});
+    EXPECT_FALSE(DezideVezaSet().Save());
+    EXPECT_EQ(standard, 2);
+}
+
 TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
 {
     QTemporaryDir dir;
