@@ -32,16 +32,7 @@ protected:
         panel = new ColorInputPanel(&host);
         panel->setGeometry(7, 7, 240, 430);
         link = new FanLink(&host, FanDock::Centre);
-        QObject::connect(panel, &ColorInputPanel::ShowFan,
-                         [this](const SystemColours& colours, const QString& name, bool show) {
-                             if (show)
-                                 link->Show(name, *colours, panel->lstColors(), panel->tFan(), true);
-                             else
-                                 link->Hide();
-                         });
-        QObject::connect(panel, &ColorInputPanel::FanChanged,
-                         [this](const SystemColours& colours, const QString& name) { link->SystemChanged(name, *colours); });
-        QObject::connect(link, &FanLink::Released, panel, [this] { panel->setFanOnAir(false); });
+        link->attach(panel);
         Platform::setCursorPos([this] { return link->myFan()->sysFan->mapToGlobal(mouse); });
         Platform::setMouseButtons([this] { return buttons; });
     }

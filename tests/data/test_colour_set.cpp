@@ -142,7 +142,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     int asked = 0;
     DezideVezaSet::FileDialogRequest seen;
     QString answer = dir.path() + "/Mein Set.nvms.nvms";
-    DezideVezaSet::setSaveDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::saveDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         ++asked;
         seen = r;
         return answer;
@@ -189,7 +189,7 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
     Seams::ScopedFakes fakes;
     QString answer;
     DezideVezaSet::FileDialogRequest seen;
-    DezideVezaSet::setOpenDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::openDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         seen = r;
         return answer;
     });

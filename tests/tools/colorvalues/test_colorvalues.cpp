@@ -244,7 +244,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     choose(QStringLiteral("Gamma"));
     ASSERT_TRUE(w->tFan->isEnabled());
     QTest::mouseClick(w->tFan, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(w->fanOnAir);
+    EXPECT_TRUE(w->fanOnAir());
     QPointer<QWidget> fan = w->fanWindow();
     ASSERT_TRUE(fan);
     EXPECT_TRUE(fan->isVisible());
@@ -254,7 +254,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     // A system without a fan hides the window and disables the toggle.
     choose(QStringLiteral("Alpha 47"));
     EXPECT_FALSE(fan->isVisible());
-    EXPECT_FALSE(w->fanOnAir);
+    EXPECT_FALSE(w->fanOnAir());
     EXPECT_FALSE(w->tFan->isEnabled());
     emit w->tFan->MouseEnter();
     EXPECT_EQ(w->tFan->Help, QStringLiteral("Farbfächer nicht verfügbar"));
@@ -410,7 +410,7 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
 {
     QStringList texts;
     QList<QColor> colours;
-    wndColorValues::setReportSink([&](const QStringList& t, const QList<QColor>& c) {
+    wndColorValues::reportSink.set([&](const QStringList& t, const QList<QColor>& c) {
         texts = t;
         colours = c;
     });
@@ -418,7 +418,7 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
     choose(QStringLiteral("Gamma"));
     w->lstColors->setListIndex(3);
     w->btnPDF->Push();
-    wndColorValues::setReportSink({});
+    wndColorValues::reportSink.reset();
     ASSERT_EQ(texts.size(), 9);
     EXPECT_EQ(texts[0], QStringLiteral("Gamma"));
     EXPECT_EQ(texts[1], QStringLiteral("Gelb"));
@@ -431,11 +431,11 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
     // Without a fake the button writes the colour-values report.
     const QString target = dir.path() + QStringLiteral("/werte.pdf");
     QString proposed, opened;
-    PDFModule::ScopedSeams seams({[&](const QString& name, const QString&) {
-                                      proposed = name;
-                                      return target;
-                                  },
-                                  [&](const QString& path) { opened = path; }, [](const QString&) {}});
+    PDFModule::chooseSaveFile.set([&](const QString& name, const QString&) {
+        proposed = name;
+        return target;
+    });
+    PDFModule::openFile.set([&](const QString& path) { opened = path; });
     w->btnPDF->Push();
     EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
     EXPECT_EQ(opened, target);
