@@ -7,6 +7,7 @@
 #include "controls/platform/Platform.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/buttons/roundButton.h"
+#include "common/ModuleRestore.h"
 #include "data/CSFiles.h"
 #include "fan_fixture.h"
 
@@ -19,11 +20,10 @@ namespace {
 
 class FanHost : public ::testing::Test {
 protected:
-    FanHost() : home(QString::fromLocal8Bit(qgetenv("ZELVO_SAMPLE_HOME")))
+    FanHost()
     {
         fantest::engineReady();
-        saved = CSFiles::ColorSystems;
-        const QString folder = QString::fromLocal8Bit(qgetenv("ZELVO_SAMPLE_HOME")) + QStringLiteral("/Color Systems/");
+        const QString folder = sampleHomeFolder() + QStringLiteral("/Color Systems/");
         for (const char* name : {"Zelvo Muster", "Farbkarte Ahorn"})
             CSFiles::ColorSystems.insert(QString::fromUtf8(name), folder + QString::fromUtf8(name) + QStringLiteral(".vtq"));
 
@@ -36,11 +36,9 @@ protected:
         Platform::setCursorPos([this] { return link->myFan()->sysFan->mapToGlobal(mouse); });
         Platform::setMouseButtons([this] { return buttons; });
     }
-    ~FanHost() override { CSFiles::ColorSystems = saved; }
-
     Platform::ScopedFakes fakes;
-    fantest::HomeOverride home;
-    CSFiles::Registry saved;
+    HomeOverride home{sampleHomeFolder()};
+    CollectionsRestore collections;
     QWidget host;
     ColorInputPanel* panel = nullptr;
     FanLink* link = nullptr;

@@ -96,7 +96,7 @@ protected:
 
     Platform::ScopedFakes fakes;
     QTemporaryDir dir;
-    fantest::HomeOverride home;
+    HomeOverride home;
     std::vector<EasyColor> colours;
     QPointer<wndFan> fan;
     QPoint mouse{-1, -1};

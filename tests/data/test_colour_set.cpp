@@ -130,7 +130,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     for (const QString& chosen : {QStringLiteral("X"), QStringLiteral("X.nvms"), QStringLiteral("X.nvms.nvms"),
                                   QStringLiteral("X.nvms.nvms.nvms")}) {
         EXPECT_EQ(DezideVezaSet::SaveFileName(dir.path() + "/" + chosen), dir.path() + "/X.nvms") << chosen.toStdString();
@@ -182,7 +182,7 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     Abc abc;
     const QString good = dir.path() + "/gut.nvms";
     ASSERT_TRUE(abc.set.SaveTo(good));
@@ -457,14 +457,14 @@ TEST(ColourSetFile, ColorSetsFolderFallsBackToTheDataFolder)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     {
-        fantest::HomeOverride env(dir.path());
+        HomeOverride env(dir.path());
         EXPECT_EQ(DezideVezaSet::ColorSetsFolder(), dir.path() + "/Color Sets");
     }
     // "Color Sets" cannot be made where a file of that name is in the way.
     QTemporaryDir blocked;
     ASSERT_TRUE(writeAll(blocked.path() + "/Color Sets", "x"));
     QStandardPaths::setTestModeEnabled(true);
-    fantest::HomeOverride env(blocked.path());
+    HomeOverride env(blocked.path());
     const QString folder = DezideVezaSet::ColorSetsFolder();
     EXPECT_NE(folder, blocked.path() + "/Color Sets");
     EXPECT_TRUE(folder.endsWith("/Color Sets"));

@@ -1,23 +1,10 @@
 #include "controls/platform/ToolWindow.h"
 
 #include "controls/platform/NamedMenuBar.h"
-#include "controls/platform/Platform.h"
 
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
-
-namespace WindowExtensions {
-
-void centreOnScreen(QWidget* window)
-{
-    if (!window)
-        return;
-    const QSize screen = Platform::screenSize();
-    window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
-}
-
-} // namespace WindowExtensions
 
 ToolWindow::ToolWindow()
 {

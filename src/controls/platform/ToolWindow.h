@@ -16,6 +16,7 @@
 // ToolWindowOf<QWidget> and gets the same life cycle.
 #include "controls/platform/NamedMenuBar.h"
 #include "controls/platform/SingleWindow.h"
+#include "controls/platform/WindowExtensions.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -23,12 +24,6 @@
 #include <QSize>
 #include <functional>
 
-
-namespace WindowExtensions {
-// Moves the window so that a frame of its current size stands centred on the
-// main screen (through the screen-size seam).
-void centreOnScreen(QWidget* window);
-} // namespace WindowExtensions
 
 template <class Base>
 class ToolWindowOf : public Base {

@@ -2,6 +2,7 @@
 // texts, the list with its scroll bar and search, the clipboard chip, the
 // full-screen swatch and the report data.
 #include "app/ToolRegistry.h"
+#include "common/ModuleRestore.h"
 #include "colourinput/FanSelector.h"
 #include "colourinput/wndFan.h"
 #include "controls/platform/AppRelated.h"
@@ -81,12 +82,9 @@ protected:
                 fan.append(char(index >> 8));
             }
         fixture::write(folder + QStringLiteral("/Fans"), "Gamma.fan", fan);
-        home = qgetenv("ZELVO_HOME");
-        qputenv("ZELVO_HOME", dir.path().toUtf8());
         FanSelector::Init();
         CSFiles::CSystemsFolder = folder;
         CSFiles::ScanAllSystemsWithProgress(folder);
-        books = {CMYKBooks::Lab2CMYKArrayK, CMYKBooks::Lab2CMYKArrayN, CMYKBooks::Lab2CMYKArrayZ};
         CMYKBooks::Lab2CMYKArrayK = {patch(50, 0, 0, 10, 20, 30, 40)};
         CMYKBooks::Lab2CMYKArrayN = {patch(50, 0, 0, 1, 2, 3, 4)};
         CMYKBooks::Lab2CMYKArrayZ = {};
@@ -101,12 +99,7 @@ protected:
             delete full;
         if (w)
             delete w.data();
-        CMYKBooks::Lab2CMYKArrayK = books[0];
-        CMYKBooks::Lab2CMYKArrayN = books[1];
-        CMYKBooks::Lab2CMYKArrayZ = books[2];
-        CSFiles::ScanAllSystemsWithProgress(QString());
-        NumberFormat::setDisplayLocale(QLocale());
-        qputenv("ZELVO_HOME", home);
+        ToolRegistry::clear();
     }
     static QWidget* wndFullScreenIfOpen()
     {
@@ -125,8 +118,10 @@ protected:
 
     Platform::ScopedFakes fakes;
     QTemporaryDir dir;
-    QByteArray home;
-    std::array<std::vector<EasyColor>, 3> books;
+    HomeOverride home{dir.path()};
+    CollectionsRestore collections;
+    CMYKBooksRestore books;
+    DisplayLocaleRestore locale;
     Platform::ClipboardContent clip;
     int copies = 0;
     QPointer<class wndColorValues> w;
