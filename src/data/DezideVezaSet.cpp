@@ -13,24 +13,6 @@
 
 namespace {
 
-DezideVezaSet::FileDialog& standardOpen()
-{
-    static DezideVezaSet::FileDialog dialog;
-    return dialog;
-}
-
-DezideVezaSet::FileDialog& standardSave()
-{
-    static DezideVezaSet::FileDialog dialog;
-    return dialog;
-}
-
-// Without a standard dialog a dialog counts as cancelled.
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> saveDialog{
-    [](const DezideVezaSet::FileDialogRequest& r) { return standardSave() ? standardSave()(r) : QString(); }};
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> openDialog{
-    [](const DezideVezaSet::FileDialogRequest& r) { return standardOpen() ? standardOpen()(r) : QString(); }};
-
 bool validCombination(int k)
 {
     return k >= 0 && k < DezideVezaSet::kCombinations;
@@ -147,27 +129,14 @@ QString DezideVezaSet::ColorSetsFolder()
     return fallback;
 }
 
-void DezideVezaSet::setSaveDialog(FileDialog dialog)
-{
-    saveDialog.set(std::move(dialog));
-}
-
-void DezideVezaSet::setOpenDialog(FileDialog dialog)
-{
-    openDialog.set(std::move(dialog));
-}
-
-void DezideVezaSet::setStandardDialogs(FileDialog open, FileDialog save)
-{
-    standardOpen() = std::move(open);
-    standardSave() = std::move(save);
-}
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> DezideVezaSet::saveDialog;
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> DezideVezaSet::openDialog;
 
 bool DezideVezaSet::Save()
 {
     if (!fileReference.isEmpty())
         return SaveTo(fileReference);
-    if (!saveDialog.isFaked() && !standardSave())
+    if (!saveDialog)
         return false;
     FileDialogRequest req;
     req.title = QStringLiteral("Farbsets");
@@ -187,7 +156,7 @@ bool DezideVezaSet::Save()
 
 bool DezideVezaSet::Open()
 {
-    if (!openDialog.isFaked() && !standardOpen())
+    if (!openDialog)
         return false;
     FileDialogRequest req;
     req.title = QStringLiteral("Farbsets");

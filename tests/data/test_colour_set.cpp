@@ -130,7 +130,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     for (const QString& chosen : {QStringLiteral("X"), QStringLiteral("X.nvms"), QStringLiteral("X.nvms.nvms"),
                                   QStringLiteral("X.nvms.nvms.nvms")}) {
         EXPECT_EQ(DezideVezaSet::SaveFileName(dir.path() + "/" + chosen), dir.path() + "/X.nvms") << chosen.toStdString();
@@ -142,7 +142,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     int asked = 0;
     DezideVezaSet::FileDialogRequest seen;
     QString answer = dir.path() + "/Mein Set.nvms.nvms";
-    DezideVezaSet::setSaveDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::saveDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         ++asked;
         seen = r;
         return answer;
@@ -178,46 +178,18 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     EXPECT_TRUE(other.fileReference.isEmpty());
 }
 
-TEST(ColourSetFile, StandardDialogsRunWhereNoStandInIsInstalled)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
-    int standard = 0, standIn = 0;
-    DezideVezaSet::setStandardDialogs(
-        [&](const DezideVezaSet::FileDialogRequest&) { ++standard; return QString(); },
-        [&](const DezideVezaSet::FileDialogRequest&) { ++standard; return dir.path() + "/std"; });
-    {
-        Seams::ScopedFakes fakes;
-        DezideVezaSet::setSaveDialog([&](const DezideVezaSet::FileDialogRequest&) { ++standIn; return QString(); });
-        DezideVezaSet set;
-        EXPECT_FALSE(set.Save());
-        EXPECT_EQ(standIn, 1);
-        EXPECT_EQ(standard, 0);
-    }
-    // The reset removed the stand-in and kept the standard dialogs.
-    DezideVezaSet set;
-    EXPECT_TRUE(set.Save());
-    EXPECT_EQ(set.fileReference, dir.path() + "/std.nvms");
-    EXPECT_FALSE(set.Open());
-    EXPECT_EQ(standard, 2);
-    DezideVezaSet::setStandardDialogs({}, {});
-    EXPECT_FALSE(DezideVezaSet().Save());
-    EXPECT_EQ(standard, 2);
-}
-
 TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     Abc abc;
     const QString good = dir.path() + "/gut.nvms";
     ASSERT_TRUE(abc.set.SaveTo(good));
     Seams::ScopedFakes fakes;
     QString answer;
     DezideVezaSet::FileDialogRequest seen;
-    DezideVezaSet::setOpenDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::openDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         seen = r;
         return answer;
     });
@@ -485,14 +457,14 @@ TEST(ColourSetFile, ColorSetsFolderFallsBackToTheDataFolder)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     {
-        fantest::HomeOverride env(dir.path());
+        HomeOverride env(dir.path());
         EXPECT_EQ(DezideVezaSet::ColorSetsFolder(), dir.path() + "/Color Sets");
     }
     // "Color Sets" cannot be made where a file of that name is in the way.
     QTemporaryDir blocked;
     ASSERT_TRUE(writeAll(blocked.path() + "/Color Sets", "x"));
     QStandardPaths::setTestModeEnabled(true);
-    fantest::HomeOverride env(blocked.path());
+    HomeOverride env(blocked.path());
     const QString folder = DezideVezaSet::ColorSetsFolder();
     EXPECT_NE(folder, blocked.path() + "/Color Sets");
     EXPECT_TRUE(folder.endsWith("/Color Sets"));

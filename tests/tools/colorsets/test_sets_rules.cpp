@@ -270,11 +270,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        DezideVezaSet::setSaveDialog([this](const DezideVezaSet::FileDialogRequest&) {
+        DezideVezaSet::saveDialog.set([this](const DezideVezaSet::FileDialogRequest&) {
             ++saveDialogs;
             return saveAnswer;
         });
-        DezideVezaSet::setOpenDialog([this](const DezideVezaSet::FileDialogRequest&) {
+        DezideVezaSet::openDialog.set([this](const DezideVezaSet::FileDialogRequest&) {
             ++openDialogs;
             return openAnswer;
         });
