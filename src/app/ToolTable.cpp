@@ -3,6 +3,8 @@
 #include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
 #include "data/DezideVezaSet.h"
+#include "tools/colorsets/mnuDezideVeza.h"
+#include "tools/colorsets/wndDezideVeza.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/pipette/wndPipette.h"
@@ -19,6 +21,8 @@ void installTools()
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
+    setWindow(Tool::Mood, [] { return wndDezideVeza(); });
+    setMenuBar(Tool::Mood, [] { return mnuDezideVeza(); });
 
     HandOver::colourToTool.install([](HandOver::ColourTaker taker, int red, int green, int blue) {
         handColour(taker == HandOver::ColourTaker::Next ? Tool::Next : Tool::Harmonies, red, green, blue);

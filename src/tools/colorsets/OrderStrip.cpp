@@ -196,7 +196,7 @@ void OrderStrip::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    emit DoubleClick();
+    emit DoubleClick(e->modifiers());
 }
 
 void OrderStrip::keyPressEvent(QKeyEvent* e)

@@ -50,7 +50,7 @@ public:
 
 signals:
     void Change();
-    void DoubleClick();
+    void DoubleClick(Qt::KeyboardModifiers modifiers);
     // A key the list is about to handle; a handler sets *handled to keep it.
     void KeyDown(QKeyEvent* e, bool* handled);
     void ColourDropped();

@@ -1,0 +1,47 @@
+#include "tools/colorsets/MoodCanvas.h"
+
+#include "tools/colorsets/SetsDrag.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QPainter>
+
+MoodCanvas::MoodCanvas(QWidget* parent) : QWidget(parent)
+{
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void MoodCanvas::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void MoodCanvas::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+void MoodCanvas::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (SetsDrag::carriesPickerRow(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+void MoodCanvas::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (SetsDrag::carriesPickerRow(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+void MoodCanvas::dropEvent(QDropEvent* e)
+{
+    if (!SetsDrag::carriesPickerRow(e->mimeData()))
+        return;
+    e->acceptProposedAction();
+    emit ColourDropped();
+}
