@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 MoodCanvas::MoodCanvas(QWidget* parent) : QWidget(parent)
@@ -24,6 +25,16 @@ void MoodCanvas::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.drawImage(0, 0, picture_);
+}
+
+void MoodCanvas::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void MoodCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
 }
 
 void MoodCanvas::dragEnterEvent(QDragEnterEvent* e)

@@ -19,6 +19,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Clicks on the picture stay with it: they are no clicks on the window's background.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;

@@ -178,6 +178,9 @@ TEST_F(ColourSetsWindow, WidthChangesReachTheLayoutAlsoWhenTheWindowCannotGrow)
     EXPECT_EQ(w->wState, 0);
     QTest::mouseDClick(w->canvas, Qt::LeftButton, {}, QPoint(3, 3));
     QTRY_VERIFY(w->isMaximized());
+    // Clicks on the picture are no clicks on the background.
+    QTest::mouseDClick(w->imgMood, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(w->wState, 1);
 }
 
 TEST_F(ColourSetsWindow, NarrowScreenCapsEditModeAndMinimumWidth)
@@ -585,6 +588,18 @@ TEST_F(ColourSetsWindow, RenamingInPlace)
     w->efCombinationName->clear();
     QTest::keyClicks(w->efCombinationName, QString(25, u'y'));
     EXPECT_EQ(w->efCombinationName->text().size(), 20);
+
+    // A click on the window's background ends renaming; an unchanged set name
+    // left that way still counts as a change.
+    w->session.isSaved = true;
+    click(w->lblSetName);
+    ASSERT_TRUE(w->efSetName->isVisible());
+    click(w->canvas, QPoint(3, 3));
+    EXPECT_FALSE(w->efSetName->isVisible());
+    EXPECT_TRUE(w->lblSetName->isVisible());
+    EXPECT_EQ(w->MoodSet().Name, QStringLiteral("Namenlos"));
+    EXPECT_FALSE(w->session.isSaved);
+    doubleClick(3);
 
     // A name field being typed in is committed by a click on another tab.
     QTest::keyClick(w->efCombinationName, Qt::Key_A, Qt::ControlModifier);
