@@ -1,18 +1,19 @@
 // The colour-sets window: opening it with two colour-system loads, one
-// relayout of a maximised window showing a 20-colour combination (runs on
-// every size change), and a full repaint of the picker list with its labels
-// tested against the combination.
+// relayout of a screen-sized (maximised) window showing a 20-colour
+// combination, a step of a drag on the window's size, and a full repaint of
+// the picker list with its labels tested against the combination.
 #include "../../controls/bench_app.h"
 #include "common/bench_support.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
+#include "controls/platform/Platform.h"
 #include "data/CSFiles.h"
 #include "tools/colorsets/OrderStrip.h"
 #include "tools/colorsets/wndDezideVeza.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPixmap>
-#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,8 @@ void setUp()
         return;
     done = true;
     benchsupport::setUpEngine();
+    // A screen of 1600 by 1000: the window may grow to it.
+    Platform::setScreenSize([] { return QSize(1600, 1000); });
     const QString folder = benchsupport::sampleFolder();
     qputenv("ZELVO_HOME", QFileInfo(folder).absolutePath().toUtf8());
     CSFiles::CSystemsFolder = folder;
@@ -88,19 +91,42 @@ void BM_RelayoutMaximisedTwentyColours(benchmark::State& state)
 {
     setUp();
     class wndDezideVeza* w = windowWithTwentyColours();
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    w->showMaximized();
-    w->resize(std::max(screen.width(), 1600), std::max(screen.height(), 1000));
-    QCoreApplication::processEvents();
+    // As large as the whole screen, as a maximised window is.
+    w->resize(1600, 1000);
+    for (int i = 0; i < 100 && w->canvas->width() != 1600; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (auto _ : state) {
         w->RedrawAll();
         benchmark::DoNotOptimize(w->ActivePicture.constBits());
     }
     state.counters["colours"] = double(w->lstOrder->ListCount());
-    state.counters["picture px"] = double(w->ActivePicture.width()) * w->ActivePicture.height();
+    state.counters["client w"] = double(w->canvas->width());
+    state.counters["client h"] = double(w->canvas->height());
+    state.counters["picture w"] = double(w->ActivePicture.width());
+    state.counters["picture h"] = double(w->ActivePicture.height());
     closeWindow(w);
 }
 BENCHMARK(BM_RelayoutMaximisedTwentyColours)->Unit(benchmark::kMillisecond);
+
+// One step of a drag on the window's size: the controls follow, nothing is
+// rendered (the relayout above runs once the size stays put).
+void BM_DragStepTwentyColours(benchmark::State& state)
+{
+    setUp();
+    class wndDezideVeza* w = windowWithTwentyColours();
+    w->resize(1600, 1000);
+    for (int i = 0; i < 100 && w->canvas->width() != 1600; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    int step = 0;
+    for (auto _ : state) {
+        const int width = 1500 + (++step % 100);
+        w->resize(width, 1000);
+        for (int i = 0; i < 100 && w->canvas->width() != width; ++i)
+            QCoreApplication::processEvents();
+    }
+    closeWindow(w);
+}
+BENCHMARK(BM_DragStepTwentyColours)->Unit(benchmark::kMillisecond);
 
 void BM_PickerListFullRepaint(benchmark::State& state)
 {
@@ -118,3 +144,4 @@ void BM_PickerListFullRepaint(benchmark::State& state)
 BENCHMARK(BM_PickerListFullRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+

@@ -24,7 +24,10 @@ void MoodCanvas::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    if (picture_.size() == size())
+        p.drawImage(0, 0, picture_);
+    else // stretched while the window's size is being dragged
+        p.drawImage(rect(), picture_);
 }
 
 void MoodCanvas::mousePressEvent(QMouseEvent* e)

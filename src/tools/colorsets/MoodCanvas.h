@@ -1,6 +1,7 @@
 #pragma once
 // The colour-sets window's set picture: it shows the picture last rendered
-// for it and never renders while painting. A picker row dropped on it raises
+// for it (stretched while the window's size is being dragged) and never
+// renders while painting. A picker row dropped on it raises
 // ColourDropped.
 #include <QImage>
 #include <QWidget>

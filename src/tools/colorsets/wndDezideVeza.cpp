@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 using ObjectExtends::rgb;
 using namespace SetsGeometry;
@@ -134,6 +135,7 @@ void wndDezideVeza::Layout()
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     canvas->installEventFilter(this);
 }
@@ -339,6 +341,12 @@ void wndDezideVeza::CreateControls()
         lblSelcolors->setPalette(pal);
     }
     lblSelcolors->hide();
+
+    tmrRelayout = new QTimer(this);
+    tmrRelayout->setObjectName(QStringLiteral("tmrRelayout"));
+    tmrRelayout->setSingleShot(true);
+    tmrRelayout->setInterval(150);
+    connect(tmrRelayout, &QTimer::timeout, this, &wndDezideVeza::RedrawAll);
 
     picker->srcColors->efSearch->installEventFilter(this);
 
@@ -718,8 +726,7 @@ void wndDezideVeza::UpdateMood()
 
 void wndDezideVeza::BuildBackDrop()
 {
-    const QRect plate = SetsGeometry::layout(canvas->size(), editMode, fullList).plate;
-    roundBabe->resize(plate.size());
+    roundBabe->resize(SetsGeometry::layout(canvas->size(), editMode, fullList).plate.size());
 }
 
 // ---- the order list --------------------------------------------------------------------
@@ -800,8 +807,10 @@ void wndDezideVeza::lblExpander_Action()
                                    : QStringLiteral("Kombinations-Farbliste zeigen"));
     lblExpander->DrawMe();
     fullList = expand;
+    // The width from before the new minimum (which may already widen the client).
+    const int before = canvas->width();
     applyMinimumWidth();
-    setClientWidth(canvas->width() + (expand ? kNameListExtra : -kNameListExtra));
+    setClientWidth(before + (expand ? kNameListExtra : -kNameListExtra));
     lblSelcolors->setVisible(expand);
 }
 
@@ -882,8 +891,9 @@ void wndDezideVeza::btnEdit_TogglePress()
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
     editMode = true;
     EnableMenuItems();
+    const int before = canvas->width();
     applyMinimumWidth();
-    setClientWidth(widthEnteringEditMode(canvas->width(), screenWidth()));
+    setClientWidth(widthEnteringEditMode(before, screenWidth()));
 }
 
 void wndDezideVeza::btnEdit_ToggleUnpress()
@@ -893,8 +903,9 @@ void wndDezideVeza::btnEdit_ToggleUnpress()
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
     editMode = false;
     EnableMenuItems();
+    const int before = canvas->width();
     applyMinimumWidth();
-    setClientWidth(canvas->width() - kZoneWidth);
+    setClientWidth(before - kZoneWidth);
 }
 
 // ---- sizes and the relayout ---------------------------------------------------------------
@@ -919,13 +930,16 @@ void wndDezideVeza::setClientWidth(int width)
     const int w = std::clamp(width, minimumClientWidth(), std::max(minimumClientWidth(), screenWidth()));
     if (!isMaximized() && !isFullScreen()) {
         // The window's own minimum follows the client's new one before the resize.
+        ownResize_ = true;
         QLayout* l = layout();
         l->invalidate();
         l->activate();
         resize(w, height());
         l->activate();
+        ownResize_ = false;
     }
-    // A maximised window keeps its size and no resize follows: lay out anyway.
+    // A maximised or screen-wide window keeps its size and no resize follows:
+    // the new modes are laid out all the same.
     relayoutIfChanged();
 }
 
@@ -937,14 +951,22 @@ void wndDezideVeza::relayoutIfChanged()
         RedrawAll();
 }
 
-void wndDezideVeza::RedrawAll()
+void wndDezideVeza::canvas_Resized()
 {
-    const QSize client = canvas->size();
-    const SetsGeometry::Layout l = SetsGeometry::layout(client, editMode, fullList);
-    laidOut_ = {client, editMode, fullList};
+    if (!opened_ || ownResize_)
+        return;
+    if (laidOut_ == LaidOut{canvas->size(), editMode, fullList})
+        return;
+    // A size change from outside (a drag, maximising): the controls follow now,
+    // the frames hide and the picture stretches until the size stays put.
+    ShowAll(false);
+    placeControls(SetsGeometry::layout(canvas->size(), editMode, fullList));
+    tmrRelayout->start();
+}
 
-    BuildBackDrop();
-    roundBabe->move(l.plate.topLeft());
+void wndDezideVeza::placeControls(const SetsGeometry::Layout& l)
+{
+    roundBabe->setGeometry(l.plate);
     gbCommands->setGeometry(l.gbCommands);
     gbTheMood->setGeometry(l.gbTheMood);
     for (TabCard* t : tabCombination) {
@@ -963,21 +985,31 @@ void wndDezideVeza::RedrawAll()
     lstOrder->SetDefaultRowHeight(l.orderRowHeight);
     lstOrder->setTextOffset(l.orderTextOffset);
     lblSelcolors->move(l.lblSelcolors.topLeft());
-    UpdateMood();
-
     eZone->setGeometry(l.eZone);
     theSelector->setGeometry(l.theSelector);
     picker->place({l.pmSystems, l.lstColors, l.scrollColors, l.srcColors, QRect()});
     btnRemove->move(l.btnRemove.topLeft());
     btnAdd->move(l.btnAdd.topLeft());
-    ShowAll();
+}
+
+void wndDezideVeza::RedrawAll()
+{
+    tmrRelayout->stop();
+    const QSize client = canvas->size();
+    laidOut_ = {client, editMode, fullList};
+    placeControls(SetsGeometry::layout(client, editMode, fullList));
+    UpdateMood();
     for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
         f->UpdateMe();
     picker->ResetBar();
+    ShowAll(true);
 }
 
-void wndDezideVeza::ShowAll()
+void wndDezideVeza::ShowAll(bool visible)
 {
+    // The frames hide while a drag stretches the window (they are drawn for one size).
+    for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
+        f->setVisible(visible);
     // The picker zone shows, and takes part, in edit mode only.
     eZone->setVisible(editMode);
     theSelector->setEnabled(editMode);
@@ -994,7 +1026,7 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == canvas) {
         switch (e->type()) {
-        case QEvent::Resize: relayoutIfChanged(); break;
+        case QEvent::Resize: canvas_Resized(); break;
         case QEvent::MouseButtonPress: Unedit(); break;
         case QEvent::MouseButtonDblClick:
             // A double click on the background maximises or restores.

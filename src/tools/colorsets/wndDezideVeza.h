@@ -13,6 +13,7 @@
 #include "engine/EasyColor.h"
 #include "engine/Seam.h"
 #include "tools/colorsets/SetSession.h"
+#include "tools/colorsets/SetsGeometry.h"
 
 #include <QImage>
 #include <QSize>
@@ -25,6 +26,7 @@ class MoodCanvas;
 class OrderStrip;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class RegisteredListBox;
 class TabCard;
 class cvRoundRectangle;
@@ -80,6 +82,9 @@ public:
     GUIButton* btnOpen = nullptr;
     GUIButton* btnNew = nullptr;
     QLabel* lblSelcolors = nullptr;
+    // While the user drags the window's size the controls follow at once, the
+    // frames hide and the picture stretches; this timer then renders once.
+    QTimer* tmrRelayout = nullptr;
 
     // --- methods ---
     void AddColor();
@@ -149,9 +154,12 @@ private:
     // Sets the client width; lays out at once whether a resize follows or not.
     void setClientWidth(int width);
     void relayoutIfChanged();
+    // The controls placed for the client's size, nothing rendered.
+    void placeControls(const SetsGeometry::Layout& l);
+    void canvas_Resized();
     void applyMinimumWidth();
     int screenWidth() const;
-    void ShowAll();
+    void ShowAll(bool visible);
     SetSession::Question question() const;
 
     struct LaidOut {
@@ -163,6 +171,7 @@ private:
     LaidOut laidOut_{QSize(-1, -1), false, false};
     bool opened_ = false;   // Event_Open has run: relayouts follow size changes
     bool setShown_ = false; // the set exists for the tab handlers
+    bool ownResize_ = false; // the window sets its own width: it lays out itself
 };
 
 // The one colour-sets window, built and opened when none is open; not shown.

@@ -9,6 +9,7 @@
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/VerticalScrollBar.h"
+#include "controls/plates/FrameBox.h"
 #include "controls/plates/cvRoundRectangle.h"
 #include "data/DezideVezaSet.h"
 #include "data/MoodCombinationPicture.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -136,16 +138,24 @@ TEST_F(ColourSetsWindow, RelayoutAtDesignSizeGrownAndInEditMode)
     EXPECT_FALSE(w->eZone->isVisible());
     EXPECT_EQ(w->ActivePicture.size(), QSize(414, 342));
 
-    // 100 wider and 50 higher.
+    // 100 wider and 50 higher, by a drag: the controls follow at once, the
+    // frames hide and the old picture stretches; it is rendered once, when
+    // the size has stayed put.
+    w->tmrRelayout->setInterval(60000);
     w->resize(w->width() + 100, w->height() + 50);
     QTRY_COMPARE(w->canvas->size(), QSize(596, 558));
     EXPECT_EQ(w->imgMood->geometry(), QRect(37, 53, 514, 392));
+    EXPECT_FALSE(w->gbTheMood->isVisible());
+    EXPECT_EQ(w->ActivePicture.size(), QSize(414, 342));
+    w->tmrRelayout->setInterval(0);
+    w->tmrRelayout->start();
+    QTRY_COMPARE(w->ActivePicture.size(), QSize(514, 392));
+    EXPECT_TRUE(w->gbTheMood->isVisible());
     EXPECT_EQ(w->lstOrder->geometry(), QRect(558, 53, 16, 392));
     EXPECT_EQ(w->lstOrder->DefaultRowHeight(), 392 / 20);
     EXPECT_EQ(w->roundBabe->size(), QSize(548, 400));
     EXPECT_EQ(w->btnNew->y(), 503);
     EXPECT_EQ(w->tabCombination[1]->y(), 449);
-    EXPECT_EQ(w->ActivePicture.size(), QSize(514, 392));
 
     // Edit mode adds the zone; the set keeps its sizes.
     item("VMEditMenu")->trigger();
