@@ -1,5 +1,6 @@
 #include "controls/platform/Platform.h"
 
+#include "controls/platform/AppRelated.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +68,7 @@ Seam<QString(const QString&, const QString&, const QString&)> saveChooserSeam{
         return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
     }};
 Seam<Answer(const Question&)> questionSeam{[](const Question& q) {
-    QMessageBox box(QMessageBox::Warning, QString(), q.message);
+    QMessageBox box(QMessageBox::Warning, AppRelated::ApplicationName(), q.message);
     box.setWindowModality(Qt::ApplicationModal);
     box.setInformativeText(q.explanation);
     QPushButton* action = box.addButton(q.action, QMessageBox::AcceptRole);

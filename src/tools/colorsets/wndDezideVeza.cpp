@@ -740,7 +740,9 @@ void wndDezideVeza::refillOrder(bool bypass)
     // The refilled list has no selected row, and so the combination has none.
     MoodSet().Combinations[size_t(ActiveCombination)].SelectedIndex = -1;
     orderSelectionShown();
-    lstColors->viewport()->update(); // the picker's labels follow the combination
+    // The picker's labels and its add command follow the combination shown.
+    picker_Change(lstColors->ListIndex());
+    lstColors->viewport()->update();
 }
 
 void wndDezideVeza::lstOrder_Change()
@@ -851,10 +853,8 @@ void wndDezideVeza::AddColor()
     if (row < 0 || row >= lstColors->ListCount())
         return;
     MoodSet().AddColor(ActiveCombination, picker->loadedName(), row, SelectedMoodColor);
-    refillOrder(true);
+    refillOrder(true); // the row stays selected; it can no longer be added
     UpdateMood();
-    picker_Change(row); // the row stays selected; it can no longer be added
-    btnAdd->Disable();
     session.ColourAdded();
     EnableMenuItems();
 }

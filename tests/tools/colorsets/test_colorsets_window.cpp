@@ -312,6 +312,15 @@ TEST_F(ColourSetsWindow, AddingAppliesTheLimitAndRefusesDuplicates)
     w->btnAdd->Push();
     EXPECT_EQ(orderNames().size(), 2);
 
+    // Another combination takes the selected colour: the add command follows it.
+    w->lstColors->setListIndex(2);
+    EXPECT_FALSE(w->btnAdd->isEnabled());
+    click(w->tabCombination[1]);
+    EXPECT_TRUE(w->btnAdd->isEnabled());
+    EXPECT_EQ(item("VMAddColor")->text(), QStringLiteral("Hinzufügen ") + label);
+    click(w->tabCombination[0]);
+    EXPECT_FALSE(w->btnAdd->isEnabled());
+
     // Up to 19 colours one more is taken; at 20 none.
     int row = 10;
     auto nextNewRow = [&] {
