@@ -65,6 +65,14 @@ class wndDezideVeza* windowWithTwentyColours()
     return w;
 }
 
+// Resizes the window and lets the resize arrive.
+void resizeTo(class wndDezideVeza* w, int width, int height)
+{
+    w->resize(width, height);
+    for (int i = 0; i < 100 && w->canvas->width() != width; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void closeWindow(QWidget* w)
 {
     w->close();
@@ -92,9 +100,7 @@ void BM_RelayoutMaximisedTwentyColours(benchmark::State& state)
     setUp();
     class wndDezideVeza* w = windowWithTwentyColours();
     // As large as the whole screen, as a maximised window is.
-    w->resize(1600, 1000);
-    for (int i = 0; i < 100 && w->canvas->width() != 1600; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    resizeTo(w, 1600, 1000);
     for (auto _ : state) {
         w->RedrawAll();
         benchmark::DoNotOptimize(w->ActivePicture.constBits());
@@ -114,15 +120,11 @@ void BM_DragStepTwentyColours(benchmark::State& state)
 {
     setUp();
     class wndDezideVeza* w = windowWithTwentyColours();
-    w->resize(1600, 1000);
-    for (int i = 0; i < 100 && w->canvas->width() != 1600; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    resizeTo(w, 1600, 1000);
     int step = 0;
     for (auto _ : state) {
         const int width = 1500 + (++step % 100);
-        w->resize(width, 1000);
-        for (int i = 0; i < 100 && w->canvas->width() != width; ++i)
-            QCoreApplication::processEvents();
+        resizeTo(w, width, 1000);
     }
     closeWindow(w);
 }

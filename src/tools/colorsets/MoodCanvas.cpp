@@ -42,20 +42,16 @@ void MoodCanvas::mouseDoubleClickEvent(QMouseEvent* e)
 
 void MoodCanvas::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (SetsDrag::carriesPickerRow(e->mimeData()))
-        e->acceptProposedAction();
+    SetsDrag::acceptPickerRow(e);
 }
 
 void MoodCanvas::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (SetsDrag::carriesPickerRow(e->mimeData()))
-        e->acceptProposedAction();
+    SetsDrag::acceptPickerRow(e);
 }
 
 void MoodCanvas::dropEvent(QDropEvent* e)
 {
-    if (!SetsDrag::carriesPickerRow(e->mimeData()))
-        return;
-    e->acceptProposedAction();
-    emit ColourDropped();
+    if (SetsDrag::acceptPickerRow(e))
+        emit ColourDropped();
 }

@@ -234,20 +234,16 @@ void OrderStrip::enterEvent(QEnterEvent* e)
 
 void OrderStrip::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (SetsDrag::carriesPickerRow(e->mimeData()))
-        e->acceptProposedAction();
+    SetsDrag::acceptPickerRow(e);
 }
 
 void OrderStrip::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (SetsDrag::carriesPickerRow(e->mimeData()))
-        e->acceptProposedAction();
+    SetsDrag::acceptPickerRow(e);
 }
 
 void OrderStrip::dropEvent(QDropEvent* e)
 {
-    if (!SetsDrag::carriesPickerRow(e->mimeData()))
-        return;
-    e->acceptProposedAction();
-    emit ColourDropped();
+    if (SetsDrag::acceptPickerRow(e))
+        emit ColourDropped();
 }

@@ -2,6 +2,7 @@
 // The drag of a colour from the colour-sets window's picker list onto its
 // picture or order list carries the picker row under a type of our own, so
 // that text dropped from elsewhere adds nothing.
+#include <QDropEvent>
 #include <QMimeData>
 #include <QString>
 
@@ -20,6 +21,16 @@ inline void put(QMimeData* data, int row)
 inline bool carriesPickerRow(const QMimeData* data)
 {
     return data && data->hasFormat(mimeType());
+}
+
+// Takes a drag entering, moving over or dropped on a target when it carries
+// a picker row; true when it was taken.
+inline bool acceptPickerRow(QDropEvent* e)
+{
+    if (!carriesPickerRow(e->mimeData()))
+        return false;
+    e->acceptProposedAction();
+    return true;
 }
 
 } // namespace SetsDrag

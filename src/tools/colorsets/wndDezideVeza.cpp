@@ -115,6 +115,34 @@ QLineEdit* nameField(QWidget* parent, const char* name, bool border)
     return f;
 }
 
+// Of a row of tab cards exactly one is extended: every extended card is
+// condensed without its event, then the chosen one is extended with its event.
+template <size_t N>
+void extendOnly(const std::array<TabCard*, N>& row, TabCard* chosen)
+{
+    for (TabCard* t : row)
+        if (!t->Ready())
+            t->UnSet(false);
+    chosen->Set(true);
+}
+
+// Moves the cards of a row so that each abuts the one before: along x for a
+// row, along y for a column. The first card stays.
+template <size_t N>
+void abut(const std::array<TabCard*, N>& row, bool horizontal)
+{
+    std::vector<int> sizes;
+    for (TabCard* t : row)
+        sizes.push_back(horizontal ? t->width() : t->height());
+    const std::vector<int> at =
+        SetsGeometry::chainedLefts(horizontal ? row[0]->x() : row[0]->y(), sizes);
+    for (size_t i = 1; i < N; ++i) {
+        const QPoint to = horizontal ? QPoint(at[i], row[i]->y()) : QPoint(row[i]->x(), at[i]);
+        if (row[i]->pos() != to)
+            row[i]->move(to);
+    }
+}
+
 } // namespace
 
 wndDezideVeza::wndDezideVeza()
@@ -534,13 +562,7 @@ TabCard* wndDezideVeza::extendedCombinationTab() const
 
 void wndDezideVeza::chainCombinationTabs()
 {
-    std::vector<int> widths;
-    for (TabCard* t : tabCombination)
-        widths.push_back(t->width());
-    const std::vector<int> lefts = chainedLefts(tabCombination[0]->x(), widths);
-    for (size_t i = 1; i < tabCombination.size(); ++i)
-        if (tabCombination[i]->x() != lefts[i])
-            tabCombination[i]->move(lefts[i], tabCombination[i]->y());
+    abut(tabCombination, true);
 }
 
 bool wndDezideVeza::tabCombination_MouseDown(int index)
@@ -548,10 +570,7 @@ bool wndDezideVeza::tabCombination_MouseDown(int index)
     TabCard* clicked = tabCombination[size_t(index)];
     if (clicked->Ready()) {
         Unedit();
-        for (TabCard* t : tabCombination)
-            if (!t->Ready())
-                t->UnSet(false);
-        clicked->Set(true);
+        extendOnly(tabCombination, clicked);
     }
     return true;
 }
@@ -583,10 +602,7 @@ void wndDezideVeza::tabCombination_MouseMove(int index)
 void wndDezideVeza::SetCombination(int n)
 {
     Unedit();
-    for (TabCard* t : tabCombination)
-        if (!t->Ready())
-            t->UnSet(false);
-    tabCombination[size_t(std::clamp(n, 0, 9))]->Set(true);
+    extendOnly(tabCombination, tabCombination[size_t(std::clamp(n, 0, 9))]);
 }
 
 void wndDezideVeza::tabCombination_DoubleClick(int index)
@@ -670,13 +686,7 @@ void wndDezideVeza::Unedit()
 
 void wndDezideVeza::restackViewTabs()
 {
-    std::vector<int> heights;
-    for (TabCard* t : tabViews)
-        heights.push_back(t->height());
-    const std::vector<int> tops = stackedTops(tabViews[0]->y(), heights);
-    for (size_t i = 1; i < tabViews.size(); ++i)
-        if (tabViews[i]->y() != tops[i])
-            tabViews[i]->move(tabViews[i]->x(), tops[i]);
+    abut(tabViews, false);
 }
 
 bool wndDezideVeza::tabViews_MouseDown(int index)
@@ -684,10 +694,7 @@ bool wndDezideVeza::tabViews_MouseDown(int index)
     TabCard* clicked = tabViews[size_t(index)];
     if (clicked->Ready()) {
         Unedit();
-        for (TabCard* t : tabViews)
-            if (!t->Ready())
-                t->UnSet(false);
-        clicked->Set(true);
+        extendOnly(tabViews, clicked);
         restackViewTabs();
     }
     return true;
@@ -706,10 +713,7 @@ void wndDezideVeza::SetView(int view)
     Unedit();
     if (view < 0 || view >= 5)
         return;
-    for (TabCard* t : tabViews)
-        if (!t->Ready())
-            t->UnSet(false);
-    tabViews[size_t(view)]->Set(true);
+    extendOnly(tabViews, tabViews[size_t(view)]);
     restackViewTabs();
     if (auto* bar = qobject_cast<class mnuDezideVeza*>(this->bar()))
         bar->checkView(view);
