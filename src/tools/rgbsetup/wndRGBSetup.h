@@ -116,6 +116,7 @@ private slots:
 private:
     void Layout();
     void CreateControls();
+    void centreOverFrontWindow();
     void openControls();
     void setTabOrder();
     void showMessage(const QString& message, const QString& title);
