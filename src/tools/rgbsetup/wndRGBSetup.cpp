@@ -5,7 +5,6 @@
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
-#include "controls/platform/Platform.h"
 #include "controls/sliders/hSlider.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/RGBSpaceConstants.h"
@@ -20,8 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
 
 using namespace RGBSetupProfile;
 using ObjectExtends::DoubleValue;
@@ -109,21 +106,6 @@ void wndRGBSetup::Layout()
     canvas->setPalette(QApplication::palette(this));
     canvas->setAutoFillBackground(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    centreOverFrontWindow();
-}
-
-// Centred over the window in front when there is one (on the screen otherwise,
-// as the client set-up placed it), kept within the screen.
-void wndRGBSetup::centreOverFrontWindow()
-{
-    QWidget* front = QApplication::activeWindow();
-    if (!front || front == this)
-        return;
-    const QSize screen = Platform::screenSize();
-    const QPoint centre = front->frameGeometry().center();
-    const int x = std::clamp(centre.x() - width() / 2, 0, std::max(0, screen.width() - width()));
-    const int y = std::clamp(centre.y() - height() / 2, 0, std::max(0, screen.height() - height()));
-    move(x, y);
 }
 
 void wndRGBSetup::CreateControls()

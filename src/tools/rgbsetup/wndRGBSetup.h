@@ -116,7 +116,6 @@ private slots:
 private:
     void Layout();
     void CreateControls();
-    void centreOverFrontWindow();
     void openControls();
     void setTabOrder();
     void showMessage(const QString& message, const QString& title);

@@ -163,26 +163,6 @@ TEST_F(RGBSetupWindow, OpensThroughTheRegistryOnTheDefaultWorkingSpace)
     EXPECT_EQ(ToolRegistry::open(ToolRegistry::Tool::RGBSetup), w);
 }
 
-TEST_F(RGBSetupWindow, OpensCentredOverTheWindowInFront)
-{
-    Platform::setScreenSize([] { return QSize(1600, 1000); });
-    QWidget front;
-    front.setGeometry(300, 300, 400, 300);
-    front.show();
-    front.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
-    Window* w = open();
-    EXPECT_LE((w->frameGeometry().center() - front.frameGeometry().center()).manhattanLength(), 4);
-    // Near the screen's edge it stays on the screen.
-    closeAndForget(w);
-    Platform::setScreenSize([] { return QSize(1000, 700); });
-    front.setGeometry(0, 0, 100, 100);
-    front.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
-    w = open();
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
-}
-
 TEST_F(RGBSetupWindow, PresetsFillTheFieldsForEachObserver)
 {
     Window* w = open();
