@@ -82,6 +82,34 @@ QGroupBox* makeFrame(QWidget* parent, const QRect& r, const QString& title)
     return g;
 }
 
+// The face of a help button: an oval with a question mark.
+void questionMarkFace(roundButton* b)
+{
+    b->shapeForm = 0;
+    b->upMask = AppPictures::get(QStringLiteral("mask_qm"));
+    b->downMask = b->upMask;
+    b->upCaption = QStringLiteral("?");
+}
+
+// Enables a popup's fields when its last item, the user's own entry, is
+// selected, and disables them otherwise; true for the user's own entry.
+template <size_t N>
+bool openForOwnEntry(const QComboBox* popup, const std::array<DoubleEditField*, N>& fields)
+{
+    const bool own = popup->currentIndex() == popup->count() - 1;
+    for (DoubleEditField* f : fields)
+        f->setEnabled(own);
+    return own;
+}
+
+// A preset's numbers into the fields, five decimals each.
+template <size_t N>
+void showPreset(const std::array<DoubleEditField*, N>& fields, const std::array<double, N>& values)
+{
+    for (size_t i = 0; i < N; ++i)
+        fields[i]->setText(chromaticityText(values[i]));
+}
+
 void colourText(QLabel* l, const QColor& c)
 {
     QPalette pal = l->palette();
@@ -395,10 +423,7 @@ void wndRGBSetup::efGamma_TextChange()
 
 void wndRGBSetup::btnHelpGamma_Init()
 {
-    btnHelpGamma->shapeForm = 0;
-    btnHelpGamma->upMask = AppPictures::get(QStringLiteral("mask_qm"));
-    btnHelpGamma->downMask = btnHelpGamma->upMask;
-    btnHelpGamma->upCaption = QStringLiteral("?");
+    questionMarkFace(btnHelpGamma);
 }
 
 void wndRGBSetup::btnHelpGamma_Action()
@@ -421,22 +446,13 @@ void wndRGBSetup::efWhite_Open(int index)
 
 void wndRGBSetup::pmWhite_Open()
 {
-    const bool own = pmWhite->currentIndex() == pmWhite->count() - 1;
-    for (DoubleEditField* f : efWhite)
-        f->setEnabled(own);
+    openForOwnEntry(pmWhite, efWhite);
 }
 
 void wndRGBSetup::pmWhite_Change()
 {
-    const int index = pmWhite->currentIndex();
-    const bool own = index == kUserWhite;
-    for (DoubleEditField* f : efWhite)
-        f->setEnabled(own);
-    if (own)
-        return;
-    const auto w = whitePreset(index);
-    for (int i = 0; i < 2; ++i)
-        efWhite[size_t(i)]->setText(chromaticityText(w[size_t(i)]));
+    if (!openForOwnEntry(pmWhite, efWhite))
+        showPreset(efWhite, whitePreset(pmWhite->currentIndex()));
 }
 
 // --- primaries -----------------------------------------------------------------
@@ -448,22 +464,13 @@ void wndRGBSetup::efPhosphors_Open(int index)
 
 void wndRGBSetup::pmPhosphors_Open()
 {
-    const bool own = pmPhosphors->currentIndex() == pmPhosphors->count() - 1;
-    for (DoubleEditField* f : efPhosphors)
-        f->setEnabled(own);
+    openForOwnEntry(pmPhosphors, efPhosphors);
 }
 
 void wndRGBSetup::pmPhosphors_Change()
 {
-    const int index = pmPhosphors->currentIndex();
-    const bool own = index == kUserPrimaries;
-    for (DoubleEditField* f : efPhosphors)
-        f->setEnabled(own);
-    if (own)
-        return;
-    const auto p = primariesPreset(index);
-    for (int i = 0; i < 6; ++i)
-        efPhosphors[size_t(i)]->setText(chromaticityText(p[size_t(i)]));
+    if (!openForOwnEntry(pmPhosphors, efPhosphors))
+        showPreset(efPhosphors, primariesPreset(pmPhosphors->currentIndex()));
 }
 
 // --- the buttons ---------------------------------------------------------------
@@ -512,10 +519,7 @@ void wndRGBSetup::Event_Close()
 
 void wndRGBSetup::btnHelpSRGB_Init()
 {
-    btnHelpSRGB->shapeForm = 0;
-    btnHelpSRGB->upMask = AppPictures::get(QStringLiteral("mask_qm"));
-    btnHelpSRGB->downMask = btnHelpSRGB->upMask;
-    btnHelpSRGB->upCaption = QStringLiteral("?");
+    questionMarkFace(btnHelpSRGB);
 }
 
 void wndRGBSetup::btnHelpSRGB_Action()
