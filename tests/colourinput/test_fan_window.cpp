@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -398,6 +400,57 @@ TEST_F(FanWindow, LinkFollowsItsOwner)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(fan);
+}
+
+
+// Opening, a change of system, hiding and showing again and showing another
+// system all put the window's frame in one place beside the unmoved owner.
+TEST_F(FanWindow, EveryWayOfShowingGivesOnePlace)
+{
+    writeSystem(QStringLiteral("Eins"), 14);
+    const std::vector<EasyColor> one = colours;
+    writeSystem(QStringLiteral("Zwei"), 20);
+    auto* owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    owner->setGeometry(640, 180, 300, 500);
+    owner->show();
+    auto& link = *new FanLink(owner, FanDock::Centre);
+    RegisteredListBox list;
+    GUIButton toggle;
+
+    link.Show(QStringLiteral("Eins"), one, &list, &toggle, true);
+    fan = link.myFan();
+    ASSERT_TRUE(fan);
+    const QRect frame = fan->frameGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    // The frame, not the inside, docks: the two differ where the window has a frame.
+    EXPECT_EQ(frame.topLeft(), FanPlacement(ownerFrame, frame.size(), FanDock::Centre));
+    EXPECT_EQ(frame.right() + 1, ownerFrame.left());
+    EXPECT_LE(std::abs((frame.top() - ownerFrame.top()) - (ownerFrame.bottom() - frame.bottom())), 1) << "centred";
+
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"system changed", [&] { link.SystemChanged(QStringLiteral("Zwei"), colours); }},
+        {"hidden and shown", [&] {
+             link.Hide();
+             link.Show(QStringLiteral("Zwei"), colours, &list, &toggle, true);
+         }},
+        {"shown with another system", [&] {
+             link.Hide();
+             link.Show(QStringLiteral("Eins"), one, &list, &toggle, true);
+         }},
+        {"shown again", [&] { link.Show(QStringLiteral("Eins"), one, &list, &toggle, true); }},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_TRUE(fan->isVisible()) << step.step;
+        EXPECT_EQ(fan->frameGeometry(), frame) << step.step;
+        EXPECT_EQ(owner->frameGeometry(), ownerFrame) << step.step;
+    }
+    owner->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
