@@ -25,12 +25,6 @@ void ReadPDFDefaults()
 
 namespace {
 
-ReportSeams& installed()
-{
-    static ReportSeams s;
-    return s;
-}
-
 using namespace Style;
 
 std::unique_ptr<PDFText> makeText(const QString& text, double left, double baseline, double size, ColorValue colour,
@@ -99,15 +93,9 @@ QString trimBlanks(const QString& s)
 
 } // namespace
 
-void setSeams(ReportSeams seams)
-{
-    installed() = std::move(seams);
-}
-
-const ReportSeams& seams()
-{
-    return installed();
-}
+Seam<QString(const QString&, const QString&)> chooseSaveFile;
+Seam<void(const QString&)> openFile;
+Seam<void(const QString&)> showMessage;
 
 // --- drawing helpers ----------------------------------------------------------
 
@@ -228,8 +216,8 @@ bool SaveAsPDFandLaunch(const QString& file, const PDFDocument& document)
     if (file.isEmpty())
         return false;
     const auto fail = [&file](const QString& message) {
-        if (installed().showMessage)
-            installed().showMessage(message);
+        if (showMessage)
+            showMessage(message);
         else
             qWarning().noquote() << message << file;
         return false;
@@ -239,8 +227,8 @@ bool SaveAsPDFandLaunch(const QString& file, const PDFDocument& document)
         return fail(ReportNotMade);
     if (!AtomicFile::write(file, bytes))
         return fail(SaveFileBusy);
-    if (installed().openFile)
-        installed().openFile(file);
+    if (openFile)
+        openFile(file);
     return true;
 }
 
@@ -255,13 +243,13 @@ void SetReportInfo(PDFDocument& document, const QString& pageTitle, const QStrin
 
 void SaveReport(const PDFDocument& document, const QString& nameText)
 {
-    if (!installed().chooseSaveFile)
+    if (!chooseSaveFile)
         return;
     // The filter of the program's PDF file type ("PDFFile (*.pdf)" once the
     // file types are registered at start-up).
     const FileType& pdf = MyTypes::pPDFFile;
     const QString filter = pdf.isNull() ? QStringLiteral("(*.pdf)") : pdf.filter();
-    const QString file = installed().chooseSaveFile(ProposedFileName(nameText), filter);
+    const QString file = chooseSaveFile(ProposedFileName(nameText), filter);
     if (file.isEmpty())
         return;
     SaveAsPDFandLaunch(file, document);
