@@ -72,6 +72,23 @@ protected:
             fan = new wndFan();
         fan->Init(name, colours, 40, 60);
     }
+    // The systems "Eins" (14 strips, returned) and "Zwei" (20 strips, left in
+    // colours), and a shown owner window that its close deletes, with its link.
+    std::vector<EasyColor> writeEinsAndZwei()
+    {
+        writeSystem(QStringLiteral("Eins"), 14);
+        const std::vector<EasyColor> one = colours;
+        writeSystem(QStringLiteral("Zwei"), 20);
+        return one;
+    }
+    static QWidget* shownOwner(const QRect& geometry)
+    {
+        auto* owner = new QWidget;
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        owner->setGeometry(geometry);
+        owner->show();
+        return owner;
+    }
     int chips() const
     {
         const auto& r = fan->theFan->Ranges;
@@ -353,13 +370,8 @@ TEST(FanDocking, Placement)
 // the owner moving re-docks, the owner closing closes the fan window.
 TEST_F(FanWindow, LinkFollowsItsOwner)
 {
-    writeSystem(QStringLiteral("Eins"), 14);
-    const std::vector<EasyColor> one = colours;
-    writeSystem(QStringLiteral("Zwei"), 20);
-    auto* owner = new QWidget;
-    owner->setAttribute(Qt::WA_DeleteOnClose);
-    owner->setGeometry(600, 100, 300, 500);
-    owner->show();
+    const std::vector<EasyColor> one = writeEinsAndZwei();
+    QWidget* owner = shownOwner(QRect(600, 100, 300, 500));
     auto& link = *new FanLink(owner, FanDock::Bottom); // deleted with its owner
     RegisteredListBox list;
     GUIButton toggle;
@@ -391,18 +403,12 @@ TEST_F(FanWindow, LinkFollowsItsOwner)
     EXPECT_FALSE(fan);
 }
 
-
 // Opening, a change of system, hiding and showing again and showing another
 // system all put the window's frame in one place beside the unmoved owner.
 TEST_F(FanWindow, EveryWayOfShowingGivesOnePlace)
 {
-    writeSystem(QStringLiteral("Eins"), 14);
-    const std::vector<EasyColor> one = colours;
-    writeSystem(QStringLiteral("Zwei"), 20);
-    auto* owner = new QWidget;
-    owner->setAttribute(Qt::WA_DeleteOnClose);
-    owner->setGeometry(640, 180, 300, 500);
-    owner->show();
+    const std::vector<EasyColor> one = writeEinsAndZwei();
+    QWidget* owner = shownOwner(QRect(640, 180, 300, 500));
     auto& link = *new FanLink(owner, FanDock::Centre);
     RegisteredListBox list;
     GUIButton toggle;
