@@ -379,8 +379,8 @@ void wndDezideVeza::CreateControls()
     picker->srcColors->efSearch->installEventFilter(this);
 
     // Focus: the order list, the picker's search, list and popup.
-    setTabOrder(lstOrder, picker->srcColors);
-    setTabOrder(picker->srcColors, lstColors);
+    setTabOrder(lstOrder, picker->srcColors->efSearch);
+    setTabOrder(picker->srcColors->efSearch, lstColors);
     setTabOrder(lstColors, picker->pmSystems);
 }
 

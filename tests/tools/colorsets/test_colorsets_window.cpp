@@ -8,6 +8,7 @@
 #include "controls/buttons/roundButton.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
+#include "controls/lists/SearchField.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/plates/FrameBox.h"
 #include "controls/plates/cvRoundRectangle.h"
@@ -345,6 +346,40 @@ TEST_F(ColourSetsWindow, AddingAppliesTheLimitAndRefusesDuplicates)
     EXPECT_EQ(w->btnAdd->toolTip(), QStringLiteral("Deaktiviert, weil die maximale Anzahl Farben (20) erreicht wurde."));
 }
 
+TEST_F(ColourSetsWindow, PickerByKeyboard)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    RegisteredListBox* list = w->lstColors;
+    const int last = list->ListCount() - 1;
+    list->setFocus();
+    // End and Home select the last and first colour; the add command follows.
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->ListIndex(), last);
+    EXPECT_TRUE(w->btnAdd->isEnabled());
+    EXPECT_EQ(item("VMAddColor")->text(), QStringLiteral("Hinzufügen ") + list->Cell(last, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(orderNames(), QStringList{list->Cell(last, 0)});
+    EXPECT_FALSE(w->btnAdd->isEnabled());
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_TRUE(w->btnAdd->isEnabled());
+    // Tab and Shift+Tab walk the order list, the search field, the colour list
+    // and the system popup, without moving the list's selection.
+    QWidget* const chain[] = {w->lstOrder, w->picker->srcColors->efSearch, list, w->picker->pmSystems};
+    w->lstOrder->setFocus();
+    for (int k = 1; k < 4; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), chain[k]) << k;
+    }
+    for (int k = 2; k >= 0; --k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chain[k]) << k;
+    }
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(orderNames().size(), 1);
+}
+
 TEST_F(ColourSetsWindow, AddWithoutSelectionAndForeignDropsAddNothing)
 {
     // No picker row selected: the button and the menu item do nothing.
@@ -635,6 +670,22 @@ TEST_F(ColourSetsWindow, EnablingFollowsTheSetAndTheReportGoesToItsSink)
     QList<std::tuple<DezideVezaSet*, int, int>> reports;
     wndDezideVeza::reportSink.set([&](DezideVezaSet* s, int c, int v) { reports << std::make_tuple(s, c, v); });
 
+    // A state that changed without a command is put right before a menu shows
+    // and when the window becomes active again.
+    w->session.isSaved = false;
+    emit mnuDezideVeza()->findMenu(QStringLiteral("VMSetMenu"))->aboutToShow();
+    EXPECT_TRUE(item("VMSaveMenu")->isEnabled());
+    EXPECT_TRUE(w->btnSave->isEnabled());
+    w->session.isSaved = true;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_FALSE(item("VMSaveMenu")->isEnabled());
+    EXPECT_FALSE(w->btnSave->isEnabled());
+
     addRows({3});
     EXPECT_TRUE(item("VMSaveMenu")->isEnabled());
     EXPECT_TRUE(w->btnSave->isEnabled());
@@ -675,11 +726,22 @@ TEST_F(ColourSetsWindow, ShortcutsAndTextFieldsKeepTheirKeys)
     w->lstOrder->setListIndex(0);
     w->lstOrder->setFocus();
 
-    // ">" as a German keyboard gives it (Shift with "<") and "<" without Shift.
-    QTest::keyClick(w->lstOrder, Qt::Key_Greater, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w->ActiveCombination, 1);
-    QTest::keyClick(w->lstOrder, Qt::Key_Less, Qt::ControlModifier);
-    EXPECT_EQ(w->ActiveCombination, 0);
+    // ">" and "<" with and without Shift: a German keyboard gives ">" as
+    // Shift with "<", others give "<" as Shift with ",".
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int combination;
+    } steps[] = {
+        {Qt::Key_Greater, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_Greater, Qt::ControlModifier, 2},
+        {Qt::Key_Less, Qt::ControlModifier, 1},
+        {Qt::Key_Less, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(w->lstOrder, step.key, step.mods);
+        EXPECT_EQ(w->ActiveCombination, step.combination) << int(step.key) << " " << int(step.mods);
+    }
 
     // Delete and Ctrl+Backspace in a name field edit the text, not the combination.
     w->lstOrder->setListIndex(0);
