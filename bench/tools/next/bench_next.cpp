@@ -5,15 +5,14 @@
 #include "../../controls/bench_app.h"
 #include "common/bench_support.h"
 #include "data/CSFiles.h"
+#include "data/collection_fixtures.h"
 #include "tools/next/NextControl.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 
 namespace {
@@ -41,38 +40,16 @@ std::vector<CompleteColor> sources()
     return v;
 }
 
-// A colour system file of n colours in the program's byte layout.
+// A colour system file of n random colours.
 QString writeSystem(const QString& folder, int n)
 {
-    QByteArray out;
-    const auto putString = [&](const QByteArray& s) {
-        out.append(char(s.size()));
-        out.append(s);
-    };
-    const auto putFloat = [&](float f) {
-        quint32 u;
-        std::memcpy(&u, &f, 4);
-        for (int k = 0; k < 4; ++k)
-            out.append(char(u >> (8 * k)));
-    };
-    putString("clf\x05");
-    out.append(char(0x34));
-    out.append(char(0x12));
-    putString("German_Probe Gross");
-    out.append(char(1));
+    QByteArray out = fixture::header("clf\x05", "German_Probe Gross");
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> L(0, 100), ab(-90, 90);
-    for (int i = 0; i < n; ++i) {
-        putString("Ton " + QByteArray::number(i) + "#12,5#Z " + QByteArray::number(i % 90));
-        putFloat(L(rng));
-        putFloat(ab(rng));
-        putFloat(ab(rng));
-    }
-    const QString path = folder + QStringLiteral("/gross.vtq");
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(out);
-    return path;
+    for (int i = 0; i < n; ++i)
+        fixture::record(out, "Ton " + QByteArray::number(i) + "#12,5#Z " + QByteArray::number(i % 90), L(rng), ab(rng),
+                        ab(rng));
+    return fixture::write(folder, QStringLiteral("gross.vtq"), out);
 }
 
 void runSourceChanges(benchmark::State& state, NextControl& panel)

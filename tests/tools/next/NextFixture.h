@@ -9,8 +9,10 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/NextColors.h"
 #include "engine/NumberFormat.h"
+#include "tools/next/NextControl.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
@@ -99,6 +101,25 @@ protected:
 
     Platform::ScopedFakes fakes;
     QTemporaryDir dir;
+};
+
+// The collections and a result panel of the nearest-colour window's size, opened.
+class PanelOnCollections : public Collections {
+protected:
+    void SetUp() override
+    {
+        Collections::SetUp();
+        panel = std::make_unique<NextControl>();
+        panel->resize(324, 343);
+        panel->open();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        Collections::TearDown();
+    }
+
+    std::unique_ptr<NextControl> panel;
 };
 
 } // namespace nextfixture

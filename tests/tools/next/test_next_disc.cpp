@@ -20,7 +20,6 @@
 
 namespace {
 
-using nextfixture::Collections;
 using NextDisc::Zone;
 
 const QColor kRed(200, 30, 30), kGreen(30, 180, 60), kBlue(40, 60, 210), kSource(230, 200, 40);
@@ -124,25 +123,15 @@ TEST(NextDisc, OptimumDiscFillsTheHalfWithTheNearestAndShowsSamples)
     sweep(g, picture, true, 3);
 }
 
-class NextPanelPictures : public Collections {
+class NextPanelPictures : public nextfixture::PanelOnCollections {
 protected:
     void SetUp() override
     {
-        Collections::SetUp();
-        panel = std::make_unique<NextControl>();
-        panel->resize(324, 343);
-        panel->open();
-        clip = {};
-        copies = 0;
+        PanelOnCollections::SetUp();
         Platform::setClipboard([this](const Platform::ClipboardContent& c) {
             clip = c;
             ++copies;
         });
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        Collections::TearDown();
     }
     QColor result(int k) const { return ObjectExtends::rgb(panel->outcome()->results[size_t(k)]->GetRGBColor()); }
     void click(int chip, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -166,7 +155,6 @@ protected:
         });
     }
 
-    std::unique_ptr<NextControl> panel;
     Platform::ClipboardContent clip;
     int copies = 0;
     QStringList offered;

@@ -15,29 +15,14 @@
 
 namespace {
 
-using nextfixture::Collections;
 
 const QString kSystems = QStringLiteral("Farbsystem");
 const QString kAtlases = QStringLiteral("CMYK Atlanten");
 
-class NextPanel : public Collections {
+class NextPanel : public nextfixture::PanelOnCollections {
 protected:
-    void SetUp() override
-    {
-        Collections::SetUp();
-        panel = std::make_unique<NextControl>();
-        panel->resize(324, 343);
-        panel->open();
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        Collections::TearDown();
-    }
     QString name(int i) const { return panel->lblNames[size_t(i)]->text(); }
     QString delta(int i) const { return panel->lblDeltas[size_t(i)]->text(); }
-
-    std::unique_ptr<NextControl> panel;
 };
 
 template <size_t N>
