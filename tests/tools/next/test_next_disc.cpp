@@ -246,7 +246,7 @@ TEST_F(NextPanelPictures, PlainClickCopiesAndShowsTheNoteForThreeSeconds)
     EXPECT_FALSE(panel->lblColorCopied[0]->isVisibleTo(panel.get()));
     EXPECT_FALSE(panel->lblColorCopied[1]->isVisibleTo(panel.get()));
     EXPECT_TRUE(panel->lblColorCopied[2]->isVisibleTo(panel.get()));
-    QTRY_VERIFY(!panel->lblColorCopied[2]->isVisibleTo(panel.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->lblColorCopied[2]->isVisibleTo(panel.get()); }));
     EXPECT_FALSE(panel->lblColorCopied[0]->isVisibleTo(panel.get()));
 
     // A new colour hides a shown note.
