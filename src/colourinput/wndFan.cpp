@@ -351,8 +351,12 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
         const QPoint at = placement();
         fan_->Init(sysName, colours, at.x(), at.y());
         fan_->show();
-        // The frame is known once shown: dock again with its real size.
+        // The frame is known once shown: dock again with its real size. A
+        // window manager adds the frame later; the fan then moves, and is
+        // docked again with the frame it has got (eventFilter).
         fan_->move(placement());
+        dockedFrame_ = fan_->frameGeometry().size();
+        fan_->installEventFilter(this);
         fan_->Receiver = list;
         fan_->actionButton = toggle;
         return;
@@ -381,6 +385,16 @@ void FanLink::SystemChanged(const QString& sysName, const std::vector<EasyColor>
 
 bool FanLink::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == fan_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        // Docked again only when the frame's size has changed, so that the
+        // window manager's own placing never makes a loop.
+        const QSize frame = fan_->frameGeometry().size();
+        if (fan_->isVisible() && frame != dockedFrame_) {
+            dockedFrame_ = frame;
+            fan_->move(placement());
+        }
+        return QObject::eventFilter(watched, e);
+    }
     if (watched == owner_ && fan_) {
         if (e->type() == QEvent::Move && fan_->isVisible())
             fan_->move(placement());

@@ -145,4 +145,5 @@ private:
     QPointer<QWidget> owner_;
     FanDock dock_;
     QPointer<wndFan> fan_;
+    QSize dockedFrame_; // the fan's frame size when it was last docked
 };
