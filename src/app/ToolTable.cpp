@@ -8,6 +8,8 @@
 #include "tools/colorsets/wndDezideVeza.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
+#include "tools/next/mnuNext.h"
+#include "tools/next/wndNext.h"
 #include "tools/pipette/wndPipette.h"
 #include "tools/rgbsetup/wndRGBSetup.h"
 
@@ -22,6 +24,9 @@ void installTools()
 {
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
+    setWindow(Tool::Next, [] { return wndNext(); });
+    setMenuBar(Tool::Next, [] { return mnuNext(); });
+    setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
     setWindow(Tool::Mood, [] { return wndDezideVeza(); });
     setMenuBar(Tool::Mood, [] { return mnuDezideVeza(); });
