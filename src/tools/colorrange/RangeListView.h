@@ -18,9 +18,9 @@ public:
     static constexpr int kSwatchSide = kRowHeight; // at the cell's top left
     static constexpr int kNameInset = kSwatchSide + 4;
     static constexpr int kTextInset = 3;
-    // The column widths in per cent of the list's width; the name column
-    // takes what is left.
-    static constexpr int kColumnPercent[6] = {43, 12, 12, 12, 12, 13};
+    // The number columns' widths in per cent of the list's width; the name
+    // column takes what is left (about 39 per cent), so that all six fit.
+    static constexpr int kColumnPercent[6] = {0, 12, 12, 12, 12, 13};
 
     explicit RangeListView(RangeListModel* model, QWidget* parent = nullptr);
 
