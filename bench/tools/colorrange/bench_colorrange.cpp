@@ -1,7 +1,7 @@
 // The colour-range window's work on a 10,000-colour system: one slider move
-// (filter, one model reset, sort, the list taking the new rows) for each sort
-// column, and loading the system (reading the file, working out every
-// colour's hue, lightness, chroma and display colour once).
+// (filter, one model reset, sort, the list taking and painting the new rows)
+// for each sort column, and loading the system (reading the file, working
+// out every colour's hue, lightness, chroma and display colour once).
 #include "../../controls/bench_app.h"
 #include "common/bench_support.h"
 #include "data/CSFiles.h"
@@ -57,13 +57,15 @@ Loaded& loaded()
 }
 
 // One report of a moving knob: the lightness range alternates between two
-// widths so that every step filters anew. Arg: the sort column (−1 none).
+// widths so that every step filters anew; the list then paints its rows.
+// Arg: the sort column (−1 none).
 void BM_SliderMove(benchmark::State& state)
 {
     Loaded& l = loaded();
     RangeListModel model;
     RangeListView view(&model);
     view.resize(367, 270);
+    view.show();
     model.setSystem(&l.system);
     model.sort(int(state.range(0)), Qt::AscendingOrder);
     RangeFilter::Bounds b;
@@ -76,6 +78,7 @@ void BM_SliderMove(benchmark::State& state)
         RangeFilter::filter(l.system, b, kept);
         model.refill(kept);
         view.setScrollPosition(0);
+        view.viewport()->repaint();
         benchmark::DoNotOptimize(view.ListCount());
     }
     state.counters["rows"] = double(kept.size());
@@ -101,7 +104,7 @@ void BM_LoadSystem(benchmark::State& state)
 BENCHMARK(BM_LoadSystem)->Unit(benchmark::kMillisecond);
 
 // The first sort by name after a system is loaded makes the names' collation
-// order once.
+// order once (all 10,000 rows listed).
 void BM_FirstSortByName(benchmark::State& state)
 {
     Loaded& l = loaded();
