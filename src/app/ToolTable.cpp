@@ -3,6 +3,8 @@
 #include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
 #include "data/DezideVezaSet.h"
+#include "tools/colorrange/mnuColorRange.h"
+#include "tools/colorrange/wndColorRange.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/pipette/wndPipette.h"
@@ -18,6 +20,8 @@ void installTools()
 {
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
+    setWindow(Tool::ColorRange, [] { return wndColorRange(); });
+    setMenuBar(Tool::ColorRange, [] { return mnuColorRange(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
 
     HandOver::colourToTool.install([](HandOver::ColourTaker taker, int red, int green, int blue) {

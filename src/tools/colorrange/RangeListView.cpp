@@ -76,7 +76,6 @@ RangeListView::RangeListView(RangeListModel* model, QWidget* parent)
     setDragEnabled(false);
     setItemDelegate(new RangeCellDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit Change(); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &RangeListView::Scrolled);
 }
 
 int RangeListView::ListIndex() const
@@ -108,11 +107,6 @@ int RangeListView::ScrollPosition() const
 void RangeListView::setScrollPosition(int row)
 {
     verticalScrollBar()->setValue(row);
-}
-
-int RangeListView::visibleRows() const
-{
-    return viewport()->height() / kRowHeight;
 }
 
 void RangeListView::resizeEvent(QResizeEvent* e)

@@ -4,8 +4,7 @@
 // row at a time, sorted by a click on a heading. Column 0 shows a swatch of
 // the colour (a square as high as the row) before the name; the selected row
 // is written in white bold, the others in black. The list has no scroll bars
-// of its own: its owner pairs it with the program's bar through
-// ScrollPosition and Scrolled.
+// of its own: its owner pairs it with the program's bar (ListBarLink).
 #include <QTableView>
 
 class RangeListModel;
@@ -34,16 +33,12 @@ public:
     // The first visible row.
     int ScrollPosition() const;
     void setScrollPosition(int row);
-    // Whole rows that fit below the heading.
-    int visibleRows() const;
 
 signals:
     // The selection changed.
     void Change();
     // A double click on a row, or Return on the selected row.
     void RowChosen(int row);
-    // The first visible row changed (wheel, keys, selection).
-    void Scrolled(int firstRow);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
