@@ -77,6 +77,7 @@ void BM_SliderMove(benchmark::State& state)
         b.maxHLC[RangeFilter::Lightness] = 80 + (step++ & 1);
         RangeFilter::filter(l.system, b, kept);
         model.refill(kept);
+        view.doItemsLayout();
         view.setScrollPosition(0);
         view.viewport()->repaint();
         benchmark::DoNotOptimize(view.ListCount());

@@ -51,13 +51,6 @@ ColourListGroup::ColourListGroup(QWidget* owner, const Placement& at)
     lstColors->setObjectName(QStringLiteral("lstColors"));
     srcColors->setObjectName(QStringLiteral("srcColors"));
     scrollColors->setObjectName(QStringLiteral("scrollColors"));
-    scrollColors->KnobColor = rgb(0x000000);
-    scrollColors->ArrowsUp = rgb(0xAAAAAA);
-    scrollColors->ArrowsDown = rgb(0xFFFFFF);
-    scrollColors->PageStep = 0;
-    scrollColors->LiveRefresh = true;
-    scrollColors->Reset(100, -1);
-    scrollColors->setFocusPolicy(Qt::NoFocus);
     bar_ = new ListBarLink(lstColors, scrollColors, this);
     place(at);
 

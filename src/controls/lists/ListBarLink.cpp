@@ -9,6 +9,13 @@
 ListBarLink::ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* parent)
     : QObject(parent), list_(list), bar_(bar)
 {
+    bar_->KnobColor = QColor(0x00, 0x00, 0x00);
+    bar_->ArrowsUp = QColor(0xAA, 0xAA, 0xAA);
+    bar_->ArrowsDown = QColor(0xFF, 0xFF, 0xFF);
+    bar_->PageStep = 0;
+    bar_->LiveRefresh = true;
+    bar_->Reset(100, -1);
+    bar_->setFocusPolicy(Qt::NoFocus);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBarLink::list_Scrolled);
     connect(bar_, &VerticalScroll::ValueChanged, this, &ListBarLink::bar_ValueChanged);
     connect(bar_, &VerticalScroll::IDontMakeSense, this, &ListBarLink::bar_IDontMakeSense);

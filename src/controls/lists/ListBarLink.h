@@ -17,7 +17,10 @@ public:
     // What the list gains in width while the bar is hidden.
     static constexpr int kBarPlace = 14;
 
-    // Both must outlive the link (the owner makes them all together).
+    // Both must outlive the link (the owner makes them all together). The bar
+    // gets the lists' look: black knob, arrows #AAAAAA at rest and #FFFFFF
+    // pressed, live scrolling, no keyboard focus, no page until the owner
+    // opens (setPageFromList).
     ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* parent);
 
     // The bar's page: the 16-pixel rows of the list's height, less one.

@@ -151,13 +151,6 @@ void wndColorRange::CreateControls()
     scrollRange = new VerticalScroll(w);
     scrollRange->setObjectName(QStringLiteral("scrollRange"));
     scrollRange->setGeometry(380, 195, 16, 270);
-    scrollRange->KnobColor = rgb(0x000000);
-    scrollRange->ArrowsUp = rgb(0xAAAAAA);
-    scrollRange->ArrowsDown = rgb(0xFFFFFF);
-    scrollRange->PageStep = 0;
-    scrollRange->LiveRefresh = true;
-    scrollRange->Reset(100, -1);
-    scrollRange->setFocusPolicy(Qt::NoFocus);
     listBar_ = new ListBarLink(lstRange, scrollRange, this);
 
     setTabOrder(pmSystems, lstRange);
