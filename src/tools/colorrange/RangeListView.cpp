@@ -1,5 +1,6 @@
 #include "tools/colorrange/RangeListView.h"
 
+#include "controls/lists/RowList.h"
 #include "data/Graphics.h"
 #include "tools/colorrange/RangeListModel.h"
 
@@ -49,30 +50,16 @@ RangeListView::RangeListView(RangeListModel* model, QWidget* parent)
     : QTableView(parent), model_(model)
 {
     setModel(model);
-    setFont(uiFont(10));
-    setShowGrid(false);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    RowList::setUp(this);
     QHeaderView* head = horizontalHeader();
     head->setFont(uiFont(10));
     head->setHighlightSections(false);
     head->setSectionsMovable(false);
-    head->setStretchLastSection(false);
     head->setSectionResizeMode(QHeaderView::Fixed);
     head->setMinimumSectionSize(1);
     head->setFixedHeight(kRowHeight + 2);
     head->setSortIndicator(-1, Qt::AscendingOrder); // no column sorted at first
     setSortingEnabled(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabKeyNavigation(false);
     setDragEnabled(false);
     setItemDelegate(new RangeCellDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit Change(); });
@@ -107,6 +94,14 @@ int RangeListView::ScrollPosition() const
 void RangeListView::setScrollPosition(int row)
 {
     verticalScrollBar()->setValue(row);
+}
+
+QModelIndex RangeListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveHome || action == MoveEnd)
+        if (const QModelIndex end = RowList::endRow(model_, action == MoveHome); end.isValid())
+            return end;
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void RangeListView::resizeEvent(QResizeEvent* e)

@@ -4,7 +4,10 @@
 // row at a time, sorted by a click on a heading. Column 0 shows a swatch of
 // the colour (a square as high as the row) before the name; the selected row
 // is written in white bold, the others in black. The list has no scroll bars
-// of its own: its owner pairs it with the program's bar (ListBarLink).
+// of its own: its owner pairs it with the program's bar (ListBarLink). Keys
+// and row settings as every colour list has them (RowList).
+#include "controls/lists/RowList.h"
+
 #include <QTableView>
 
 class RangeListModel;
@@ -13,7 +16,7 @@ class RangeListView : public QTableView {
     Q_OBJECT
 public:
     // The row geometry, for painting and for the tests' pixel probes.
-    static constexpr int kRowHeight = 16;
+    static constexpr int kRowHeight = RowList::kRowHeight;
     static constexpr int kSwatchSide = kRowHeight; // at the cell's top left
     static constexpr int kNameInset = kSwatchSide + 4;
     static constexpr int kTextInset = 3;
@@ -41,6 +44,9 @@ signals:
     void RowChosen(int row);
 
 protected:
+    // Home and End go to the first and the last row, not to the row's first
+    // and last cell: the list selects whole rows.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

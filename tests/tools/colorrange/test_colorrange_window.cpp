@@ -16,12 +16,14 @@
 #include "tools/colorrange/wndColorRange.h"
 #include "tools/colorvalues/wndColorValues.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -235,6 +237,14 @@ TEST_F(ColorRangeWindow, TheScrollBarFollowsTheListAndGivesWayWhenEverythingFits
     w->lstRange->scrollTo(model->index(90, 0));
     EXPECT_EQ(w->scrollRange->Value(), w->lstRange->ScrollPosition());
     EXPECT_GT(w->scrollRange->Value(), 40);
+    // The wheel scrolls the list itself; the bar goes along.
+    w->scrollRange->setValue(10);
+    const QPointF at(50, 50);
+    QWheelEvent wheel(at, w->lstRange->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->lstRange->viewport(), &wheel);
+    EXPECT_GT(w->lstRange->ScrollPosition(), 10);
+    EXPECT_EQ(w->scrollRange->Value(), w->lstRange->ScrollPosition());
 
     // Few rows: no bar, the list covers its place; every filtering shows the first row.
     w->HLCSliders[1]->SetValues(0, 0, 10);
@@ -246,6 +256,53 @@ TEST_F(ColorRangeWindow, TheScrollBarFollowsTheListAndGivesWayWhenEverythingFits
     EXPECT_EQ(w->lstRange->width(), 367);
     EXPECT_EQ(w->lstRange->ScrollPosition(), 0);
     EXPECT_EQ(w->scrollRange->Value(), 0);
+}
+
+// The keyboard: Tab and Shift+Tab go between the popup and the list without
+// touching the selection; the list's keys move the selection, Home and End to
+// its ends, and the scroll bar follows.
+TEST_F(ColorRangeWindow, TabGoesRoundTheControlsAndTheListKeepsItsKeys)
+{
+    // "Gamma": 100 rows, sorted by lightness downwards.
+    model->sort(RangeListModel::L, Qt::DescendingOrder);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->lstRange->setFocus();
+    w->lstRange->setListIndex(2);
+    QWidget* const order[] = {w->lstRange, w->pmSystems};
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % 2]) << "Tab " << step;
+    }
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % 2]) << "Shift+Tab " << step;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w->lstRange);
+    EXPECT_EQ(w->lstRange->ListIndex(), 2);
+    EXPECT_EQ(w->systemName(), QStringLiteral("Gamma"));
+
+    const int page = w->lstRange->height() / RangeListView::kRowHeight;
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_End, 99}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_End, 99}};
+    for (const auto& m : moves) {
+        QTest::keyClick(w->lstRange, m.key);
+        EXPECT_EQ(w->lstRange->ListIndex(), m.row) << QKeySequence(m.key).toString().toStdString();
+    }
+    // At the end the bar stands where the list does, near its maximum.
+    EXPECT_EQ(w->scrollRange->Value(), w->lstRange->ScrollPosition());
+    EXPECT_GE(w->scrollRange->Value(), 100 - page);
+    QTest::keyClick(w->lstRange, Qt::Key_Home);
+    EXPECT_EQ(w->scrollRange->Value(), 0);
+    // Return opens the row the keys reached: the lightest colour, the last of the ramp.
+    QTest::keyClick(w->lstRange, Qt::Key_Return);
+    auto* values = ToolWindow::current<class wndColorValues>();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->lstColors->ListIndex(), 99);
+    closeAndForget(values);
 }
 
 TEST_F(ColorRangeWindow, ADoubleClickOpensTheColourValuesWindowOnExactlyThatColour)

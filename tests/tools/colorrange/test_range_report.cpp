@@ -10,13 +10,13 @@
 
 namespace {
 
-class RangeReportTest : public ::testing::Test {
+class RangeReportRows : public ::testing::Test {
 protected:
     void SetUp() override { resetEngine(); }
     void TearDown() override { NumberFormat::setDisplayLocale(QLocale()); }
 };
 
-TEST_F(RangeReportTest, RowsHoldTheValuesOfTheFullColourInTheBindingForm)
+TEST_F(RangeReportRows, RowsHoldTheValuesOfTheFullColourInTheBindingForm)
 {
     const std::vector<EasyColor> colours = rangefixture::generatedCollection();
     const RangeFilter::RangedSystem system(colours);
@@ -37,7 +37,7 @@ TEST_F(RangeReportTest, RowsHoldTheValuesOfTheFullColourInTheBindingForm)
     }
 }
 
-TEST_F(RangeReportTest, CollectsTheColoursInRangeInSystemOrderWithTheirDisplayColours)
+TEST_F(RangeReportRows, CollectsTheColoursInRangeInSystemOrderWithTheirDisplayColours)
 {
     const std::vector<EasyColor> colours = rangefixture::generatedCollection();
     const RangeFilter::RangedSystem system(colours);
