@@ -292,9 +292,10 @@ TEST_F(ColorRangeWindow, TabGoesRoundTheControlsAndTheListKeepsItsKeys)
         QTest::keyClick(w->lstRange, m.key);
         EXPECT_EQ(w->lstRange->ListIndex(), m.row) << QKeySequence(m.key).toString().toStdString();
     }
-    // At the end the bar stands where the list does, near its maximum.
+    // At the end the bar stands where the list does, and the last row shows whole.
     EXPECT_EQ(w->scrollRange->Value(), w->lstRange->ScrollPosition());
     EXPECT_GE(w->scrollRange->Value(), 100 - page);
+    EXPECT_LT(w->lstRange->visualRect(model->index(99, 0)).bottom(), w->lstRange->viewport()->height());
     QTest::keyClick(w->lstRange, Qt::Key_Home);
     EXPECT_EQ(w->scrollRange->Value(), 0);
     // Return opens the row the keys reached: the lightest colour, the last of the ramp.
