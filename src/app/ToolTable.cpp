@@ -8,6 +8,8 @@
 #include "tools/colorrange/wndColorRange.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
+#include "tools/next/mnuNext.h"
+#include "tools/next/wndNext.h"
 #include "tools/pipette/wndPipette.h"
 #include "tools/rgbsetup/wndRGBSetup.h"
 
@@ -22,6 +24,9 @@ void installTools()
 {
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
+    setWindow(Tool::Next, [] { return wndNext(); });
+    setMenuBar(Tool::Next, [] { return mnuNext(); });
+    setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
     setWindow(Tool::ColorRange, [] { return wndColorRange(); });
     setMenuBar(Tool::ColorRange, [] { return mnuColorRange(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
