@@ -4,6 +4,8 @@
 #include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
 #include "data/DezideVezaSet.h"
+#include "tools/colorrange/mnuColorRange.h"
+#include "tools/colorrange/wndColorRange.h"
 #include "tools/colorsets/mnuDezideVeza.h"
 #include "tools/colorsets/wndDezideVeza.h"
 #include "tools/colorvalues/mnuColval.h"
@@ -27,6 +29,8 @@ void installTools()
     setWindow(Tool::Next, [] { return wndNext(); });
     setMenuBar(Tool::Next, [] { return mnuNext(); });
     setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
+    setWindow(Tool::ColorRange, [] { return wndColorRange(); });
+    setMenuBar(Tool::ColorRange, [] { return mnuColorRange(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
     setWindow(Tool::Mood, [] { return wndDezideVeza(); });
     setMenuBar(Tool::Mood, [] { return mnuDezideVeza(); });
