@@ -205,9 +205,9 @@ TEST_F(PanelSystem, ScrollBarOnlyWhereThereIsSomethingToScroll)
         int panelHeight, rows;
         bool bar;
     };
-    // Page step 4 at 430 (visible rows 5), 7 at 480.
-    const Case cases[] = {{430, 0, false}, {430, 1, false}, {430, 3, false}, {430, 4, false}, {430, 5, true},
-                          {430, 40, true}, {480, 7, false}, {480, 8, true},  {430, 0, false}};
+    // 5 whole rows of 16 pixels fit at 430, 8 at 480: the bar shows from one row more.
+    const Case cases[] = {{430, 0, false}, {430, 1, false}, {430, 4, false}, {430, 5, false}, {430, 6, true},
+                          {430, 40, true}, {480, 8, false}, {480, 9, true},  {430, 0, false}};
     int n = 0;
     for (const Case& k : cases) {
         const QString name = QString("System %1").arg(n++);

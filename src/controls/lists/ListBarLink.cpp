@@ -3,7 +3,10 @@
 #include "controls/lists/VerticalScrollBar.h"
 #include "engine/NumberFormat.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
+
+#include <algorithm>
 #include <QScrollBar>
 
 ListBarLink::ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* parent)
@@ -24,22 +27,38 @@ ListBarLink::ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* 
 
 void ListBarLink::setPageFromList()
 {
-    bar_->PageStep = NumberFormat::toInt32(list_->height() / 16.0 - 1.0);
+    bar_->PageStep = NumberFormat::toInt32(list_->height() / static_cast<double>(kRowHeight) - 1.0);
 }
 
 void ListBarLink::setMaximum(int maximum)
 {
-    if (maximum > 0) {
-        bar_->setMaximum(maximum);
+    // The bar shows exactly while rows are out of sight. The bar's own rule
+    // (hidden below its page less six) would leave a list of a page and a
+    // half without a bar, although it scrolls.
+    if (rowsOutOfSight()) {
+        bar_->Reset(std::max(maximum, 1), -1);
+        if (bar_->isHidden() && bar_->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            bar_IMakeSense();
+            bar_->show();
+        }
         return;
     }
-    // Nothing to scroll: no bar, whatever the page step says.
-    bar_->Reset(maximum, -1);
+    // Nothing to scroll: no bar.
+    bar_->Reset(std::max(maximum, 0), -1);
     const bool shown = !(bar_->isHidden() && bar_->testAttribute(Qt::WA_WState_ExplicitShowHide));
     if (shown) {
         bar_->hide();
         bar_IDontMakeSense();
     }
+}
+
+bool ListBarLink::rowsOutOfSight() const
+{
+    const QAbstractItemModel* model = list_->model();
+    const int rows = model ? model->rowCount(list_->rootIndex()) : 0;
+    // The viewport as the list's size gives it (a header's margin taken off),
+    // right even before the list is first shown.
+    return static_cast<long long>(rows) * kRowHeight > list_->maximumViewportSize().height();
 }
 
 void ListBarLink::followList()

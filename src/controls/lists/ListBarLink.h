@@ -2,7 +2,8 @@
 // The program's own scroll bar beside a list that scrolls by whole rows (the
 // colour lists, the colour-range table): the list follows the bar, and the
 // bar follows the list wherever the list scrolls itself (wheel, keys, a row
-// brought into view), without echo. A bar with nothing to scroll hides and
+// brought into view), without echo. The bar shows while rows are out of
+// sight; a bar with nothing to scroll hides and
 // the list covers its place (once); a bar that comes back gives the place
 // back (once).
 #include <QObject>
@@ -16,6 +17,8 @@ class ListBarLink : public QObject {
 public:
     // What the list gains in width while the bar is hidden.
     static constexpr int kBarPlace = 14;
+    // The lists' row height.
+    static constexpr int kRowHeight = 16;
 
     // Both must outlive the link (the owner makes them all together). The bar
     // gets the lists' look: black knob, arrows #AAAAAA at rest and #FFFFFF
@@ -25,7 +28,8 @@ public:
 
     // The bar's page: the 16-pixel rows of the list's height, less one.
     void setPageFromList();
-    // The bar's maximum; at 0 or below the bar hides whatever its page says.
+    // The bar's maximum (the list's rows less the page); the bar shows while
+    // the list has rows out of sight and hides otherwise.
     void setMaximum(int maximum);
     // The bar takes the list's scroll position (after a selection moved it).
     void followList();
@@ -36,6 +40,7 @@ public:
     QRect listRect(const QRect& at) const;
 
 private:
+    bool rowsOutOfSight() const;
     void list_Scrolled(int position);
     void bar_ValueChanged(int value);
     void bar_IDontMakeSense();

@@ -68,8 +68,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         NumberFormat::setDisplayLocale(QLocale::c());
         const QString folder = dir.path() + QStringLiteral("/Color Systems");
-        fixture::write(folder, "a.vtq", collection("Alpha 47", 47));
-        fixture::write(folder, "b.vtq", collection("Beta 48", 48));
+        fixture::write(folder, "a.vtq", collection("Alpha 28", 28));
+        fixture::write(folder, "b.vtq", collection("Beta 29", 29));
+        fixture::write(folder, "f.vtq", collection("Zelvo Zeilen", 60));
         fixture::write(folder, "c.vtq",
                        collection("Gamma", 5, {"Rot eins#50,5#", "Blau zwei##Z 12", "Rot drei#7,25,1#Z 3", "Gelb", "Rot"}));
         fixture::write(folder, "d.vtq", collection("Zelvo Probe", 3, {"Probe A#61,2#Z 1", "Probe B", "Probe C"}));
@@ -211,22 +212,24 @@ TEST_F(ColorValuesWindow, CoatedPaperTakesTheNearestPatchWithinTheLightnessWindo
     EXPECT_EQ(t.swatches[1].rgb() & 0xFFFFFF, expected.GetRGBColor());
 }
 
-TEST_F(ColorValuesWindow, ScrollBarHidesBelowAPageAndTheListWidens)
+// The list shows 28 rows of 16 pixels: the bar is there exactly when one more
+// row is out of sight.
+TEST_F(ColorValuesWindow, ScrollBarShowsWhileRowsAreOutOfSightAndTheListWidensWithout)
 {
     ASSERT_TRUE(open());
     w->show();
-    choose(QStringLiteral("Alpha 47"));
+    choose(QStringLiteral("Alpha 28"));
     EXPECT_TRUE(w->scrollColors->isHidden());
     EXPECT_EQ(w->lstColors->width(), 220);
-    choose(QStringLiteral("Beta 48"));
+    choose(QStringLiteral("Beta 29"));
     EXPECT_FALSE(w->scrollColors->isHidden());
     EXPECT_EQ(w->lstColors->width(), 206);
-    choose(QStringLiteral("Alpha 47"));
+    choose(QStringLiteral("Alpha 28"));
     EXPECT_EQ(w->lstColors->width(), 220);
 
     // The bar follows the list, however the list scrolls.
-    choose(QStringLiteral("Beta 48"));
-    w->lstColors->setListIndex(47);
+    choose(QStringLiteral("Zelvo Zeilen"));
+    w->lstColors->setListIndex(59);
     EXPECT_EQ(w->scrollColors->Value(), w->lstColors->ScrollPosition());
     EXPECT_GT(w->scrollColors->Value(), 0);
     w->lstColors->setScrollPosition(3);
@@ -247,7 +250,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     EXPECT_EQ(fan->frameGeometry().right() + 1, w->frameGeometry().left());
 
     // A system without a fan hides the window and disables the toggle.
-    choose(QStringLiteral("Alpha 47"));
+    choose(QStringLiteral("Alpha 28"));
     EXPECT_FALSE(fan->isVisible());
     EXPECT_FALSE(w->fanOnAir());
     EXPECT_FALSE(w->tFan->isEnabled());
@@ -270,7 +273,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
 TEST_F(ColorValuesWindow, TabGoesRoundTheControlsAndTheListKeepsItsKeys)
 {
     ASSERT_TRUE(open());
-    choose(QStringLiteral("Alpha 47"));
+    choose(QStringLiteral("Zelvo Zeilen"));
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
@@ -291,7 +294,7 @@ TEST_F(ColorValuesWindow, TabGoesRoundTheControlsAndTheListKeepsItsKeys)
 
     ASSERT_EQ(QApplication::focusWidget(), w->lstColors);
     QTest::keyClick(w->lstColors, Qt::Key_End);
-    EXPECT_EQ(w->lstColors->ListIndex(), 46);
+    EXPECT_EQ(w->lstColors->ListIndex(), 59);
     QTest::keyClick(w->lstColors, Qt::Key_Home);
     EXPECT_EQ(w->lstColors->ListIndex(), 0);
     QTest::keyClick(w->lstColors, Qt::Key_Down);
