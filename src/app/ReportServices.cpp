@@ -11,14 +11,12 @@
 
 void InstallReportServices()
 {
-    PDFModule::ReportSeams seams;
-    seams.chooseSaveFile = [](const QString& name, const QString& filter) {
+    PDFModule::chooseSaveFile.install([](const QString& name, const QString& filter) {
         // Proposed in the user's documents folder.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         return Platform::chooseSaveFile(QStringLiteral("Als PDF speichern"), QDir(folder).filePath(name), filter);
-    };
-    seams.openFile = [](const QString& path) { Platform::openUrl(QUrl::fromLocalFile(path)); };
-    seams.showMessage = [](const QString& message) { App()->showMessage(message); };
-    PDFModule::setSeams(std::move(seams));
+    });
+    PDFModule::openFile.install([](const QString& path) { Platform::openUrl(QUrl::fromLocalFile(path)); });
+    PDFModule::showMessage.install([](const QString& message) { App()->showMessage(message); });
     PDFModule::logo_d = AppPictures::get(QStringLiteral("logo_d"));
 }

@@ -1,5 +1,9 @@
 #include "app/ToolRegistry.h"
 
+#include "colourinput/ColorInputPanel.h"
+#include "controls/platform/HandOver.h"
+#include "data/DezideVezaSet.h"
+
 #include <QList>
 #include <QMenuBar>
 #include <QWidget>
@@ -11,6 +15,7 @@ namespace {
 struct Entry {
     WindowAccessor window;
     MenuBarAccessor menuBar;
+    PanelAccessor panel;
 };
 
 std::array<Entry, kToolCount>& table()
@@ -40,6 +45,12 @@ void setMenuBar(Tool tool, MenuBarAccessor accessor)
         e->menuBar = std::move(accessor);
 }
 
+void setColourPanel(Tool tool, PanelAccessor accessor)
+{
+    if (Entry* e = entry(tool))
+        e->panel = std::move(accessor);
+}
+
 bool hasWindow(Tool tool)
 {
     const Entry* e = entry(tool);
@@ -65,6 +76,23 @@ QWidget* open(Tool tool)
     return w;
 }
 
+void handColour(Tool tool, int red, int green, int blue)
+{
+    Entry* e = entry(tool);
+    if (!e || !e->window || !e->panel)
+        return;
+    QWidget* w = window(tool);
+    ColorInputPanel* panel = w ? e->panel() : nullptr;
+    if (!panel)
+        return;
+    // Shown first, so that the focus goes to the panel's RGB fields with the colour.
+    if (tool == Tool::Next)
+        open(tool);
+    else if (!w->isVisible())
+        w->show();
+    panel->SetUserColor(QStringLiteral("RGB"), red, green, blue, 0);
+}
+
 QList<QMenuBar*> sharedMenuBars()
 {
     QList<QMenuBar*> bars;
@@ -82,6 +110,11 @@ void clear()
 {
     for (Entry& e : table())
         e = Entry{};
+    // What installTools put in the other layers goes too.
+    HandOver::colourToTool.install([](HandOver::ColourTaker, int, int, int) {});
+    HandOver::colourValuesAt.install([](const QString&, int) {});
+    DezideVezaSet::saveDialog.install({});
+    DezideVezaSet::openDialog.install({});
 }
 
 } // namespace ToolRegistry

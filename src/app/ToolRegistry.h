@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class ColorInputPanel;
 class QMenuBar;
 class QWidget;
 
@@ -30,8 +31,13 @@ using WindowAccessor = std::function<QWidget*()>;
 // The accessor of a tool window's own menu bar, built on first use.
 using MenuBarAccessor = std::function<QMenuBar*()>;
 
+// The colour input panel of a tool window that takes colours from other
+// tools (nearest colour, harmonies), reached through the window's accessor.
+using PanelAccessor = std::function<ColorInputPanel*()>;
+
 void setWindow(Tool tool, WindowAccessor accessor);
 void setMenuBar(Tool tool, MenuBarAccessor accessor);
+void setColourPanel(Tool tool, PanelAccessor accessor);
 bool hasWindow(Tool tool);
 
 // The tool's window from its accessor (made when none is open; a new window
@@ -43,11 +49,18 @@ QWidget* window(Tool tool);
 // front. Returns the window, or nullptr when the tool is not there yet.
 QWidget* open(Tool tool);
 
+// Sets a colour, as whole red, green and blue numbers, in the tool's colour
+// input panel as if typed. The nearest-colour window comes to the front;
+// another tool's window is shown only when it was not open. Does nothing for
+// a tool without a panel.
+void handColour(Tool tool, int red, int green, int blue);
+
 // The menu bars of the colour-values, nearest-colour, colour-sets and
 // harmonies windows, in this order, as far as those tools are there.
 QList<QMenuBar*> sharedMenuBars();
 
-// Empties the registry (tests).
+// Empties the registry and removes what installTools put in the other
+// layers (tests).
 void clear();
 
 // Fills the registry with the tools that the program has (ToolTable.cpp).

@@ -1,16 +1,13 @@
 #include "app/wndAbout.h"
 
 #include "controls/pictures/AppPictures.h"
-#include "controls/platform/Platform.h"
 #include "controls/platform/SingleWindow.h"
 #include "controls/platform/WindowExtensions.h"
 #include "controls/plates/yellowBar.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 wndAbout::wndAbout()
@@ -28,11 +25,7 @@ void wndAbout::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Über Zelvo digital"));
     setFixedSize(506, 406);
-    // Centred on the main screen.
-    QRect screen(QPoint(0, 0), Platform::screenSize());
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    WindowExtensions::centreOnScreen(this);
 }
 
 void wndAbout::CreateControls()

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/wndTools.h"
 #include "controls/pictures/AppPictures.h"
-#include "controls/platform/Platform.h"
 #include "controls/platform/SingleWindow.h"
 #include "controls/platform/WindowExtensions.h"
 #include "controls/plates/yellowBar.h"
@@ -38,9 +37,7 @@ void wndInit::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Startet..."));
     setFixedSize(506, 406);
-    // Centred on the main screen.
-    const QSize screen = Platform::screenSize();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    WindowExtensions::centreOnScreen(this);
 }
 
 void wndInit::CreateControls()

@@ -40,8 +40,6 @@ const QString kCaptions[4] = {QStringLiteral("RGB"), QStringLiteral("HLC"), QStr
                               QStringLiteral("CMYK")};
 const QString kCustomName = QStringLiteral("Benutzerdefiniert");
 const QString kSampleTitle = QStringLiteral("Farbprobe • ");
-const QString kFanHelp = QStringLiteral("Farbauswahl per Farbfächer");
-const QString kNoFanHelp = QStringLiteral("Farbfächer nicht verfügbar");
 
 QColor toColor(ColorValue v)
 {
@@ -83,13 +81,17 @@ GUIButton* makeButton(QWidget* parent, const QString& icons, bool toggles, const
     return b;
 }
 
-// The locale's decimal separator: the second character of 1.1 as "0.0".
+// Where the colour-list group stands in a panel of that height.
+ColourListGroup::Placement listPlacement(int h)
+{
+    return {Lay::at(Lay::pmSystems, h), Lay::at(Lay::lstColors, h), Lay::at(Lay::scrollColors, h),
+            Lay::at(Lay::srcColors, h), Lay::at(Lay::tFan, h)};
+}
 } // namespace
 
 ColorInputPanel::ColorInputPanel(QWidget* parent)
     : OpensOnFirstShow<QWidget>(parent)
     , mColor(std::make_unique<CompleteColor>())
-    , xColor(std::make_unique<CompleteColor>())
 {
     Layout();
     CreateControls();
@@ -122,22 +124,10 @@ void ColorInputPanel::CreateControls()
     lblEqs_[0] = makeLabel(this, QStringLiteral("Zelvo: "), Qt::AlignLeft, 0xFFFFFF);
 
     gbColorSystem_ = makeFrame(this, QStringLiteral("Farbsystem"));
-    pmSystems_ = new QComboBox(this);
-    pmSystems_->setFont(uiFont(10));
-    lstColors_ = new RegisteredListBox(this);
-    lstColors_->setFrameShape(QFrame::Box);
-    lstColors_->setLineWidth(1);
-    lstColors_->setTabKeyNavigation(false); // Tab leaves the list for the search field
-    srcColors_ = new SearchField(this);
-    tFan_ = makeButton(this, QStringLiteral("fan"), true, kFanHelp);
-    scrollColors_ = new VerticalScroll(this);
-    scrollColors_->KnobColor = rgb(0x000000);
-    scrollColors_->ArrowsUp = rgb(0xAAAAAA);
-    scrollColors_->ArrowsDown = rgb(0xFFFFFF);
-    scrollColors_->PageStep = 0;
-    scrollColors_->LiveRefresh = true;
-    scrollColors_->Reset(100, -1);
-    scrollColors_->setFocusPolicy(Qt::NoFocus);
+    colours_ = new ColourListGroup(this, listPlacement(height()));
+    lstColors()->setFrameShape(QFrame::Box);
+    lstColors()->setLineWidth(1);
+    lstColors()->setTabKeyNavigation(false); // Tab leaves the list for the search field
 
     gbRGBHLCLab_ = makeFrame(this, QStringLiteral("RGB/HLC/La*b*/CMYK"));
     for (int i = 3; i >= 0; --i)
@@ -187,33 +177,20 @@ void ColorInputPanel::CreateControls()
         order << f;
     for (auto* f : efCMYK_)
         order << f;
-    order << pmSystems_ << lstColors_ << srcColors_->efSearch;
+    order << pmSystems() << lstColors() << srcColors()->efSearch;
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
     // The handlers, bound after every setting.
     connect(tChip_, &GUIButton::Action, this, &ColorInputPanel::tChip_Action);
     connect(tChip_, &GUIButton::ActionContextualClik, this, &ColorInputPanel::tChip_ActionContextualClik);
-    pmSystems_->installEventFilter(this);
-    connect(pmSystems_, &QComboBox::currentIndexChanged, this, &ColorInputPanel::pmSystems_Change);
-    lstColors_->installEventFilter(this);
-    connect(lstColors_, &RegisteredListBox::Change, this, &ColorInputPanel::lstColors_Change);
-    connect(lstColors_, &RegisteredListBox::CellBackgroundPaintRegistered, this,
-            &ColorInputPanel::lstColors_CellBackgroundPaintRegistered);
-    connect(lstColors_, &RegisteredListBox::CellTextPaintRegistered, this,
-            &ColorInputPanel::lstColors_CellTextPaintRegistered);
-    // The bar follows the list wherever it scrolls itself (wheel, keys, a row
-    // brought into view), after the list has moved.
-    connect(lstColors_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ColorInputPanel::lstColors_Scrolled);
-    connect(srcColors_, &SearchField::SearchFirst, this, &ColorInputPanel::srcColors_SearchFirst);
-    connect(srcColors_, &SearchField::SearchNext, this, &ColorInputPanel::srcColors_SearchNext);
-    connect(srcColors_, &SearchField::SearchCleared, this, &ColorInputPanel::srcColors_SearchCleared);
-    connect(tFan_, &GUIButton::TogglePress, this, &ColorInputPanel::tFan_TogglePress);
-    connect(tFan_, &GUIButton::ToggleUnpress, this, &ColorInputPanel::tFan_ToggleUnpress);
-    connect(tFan_, &GUIButton::MouseEnter, this, &ColorInputPanel::tFan_MouseEnter);
-    connect(scrollColors_, &VerticalScroll::ValueChanged, this, &ColorInputPanel::scrollColors_ValueChanged);
-    connect(scrollColors_, &VerticalScroll::IDontMakeSense, this, &ColorInputPanel::scrollColors_IDontMakeSense);
-    connect(scrollColors_, &VerticalScroll::IMakeSense, this, &ColorInputPanel::scrollColors_IMakeSense);
+    pmSystems()->installEventFilter(this);
+    lstColors()->installEventFilter(this);
+    connect(colours_, &ColourListGroup::Loaded, this, &ColorInputPanel::colours_Loaded);
+    connect(colours_, &ColourListGroup::Change, this, &ColorInputPanel::lstColors_Change);
+    connect(colours_, &ColourListGroup::FanAvailable, this, &ColorInputPanel::FanAvailable);
+    connect(colours_, &ColourListGroup::ShowFan, this, &ColorInputPanel::ShowFan);
+    connect(colours_, &ColourListGroup::FanChanged, this, &ColorInputPanel::FanChanged);
     auto bindGroup = [this](auto& array, int group) {
         for (int i = int(array.size()) - 1; i >= 0; --i) {
             DoubleEditField* f = array[size_t(i)];
@@ -243,14 +220,7 @@ void ColorInputPanel::placeControls()
     lblEqs_[1]->setGeometry(Lay::at(Lay::lblEqs1, h));
     lblEqs_[0]->setGeometry(Lay::at(Lay::lblEqs0, h));
     gbColorSystem_->setGeometry(Lay::at(Lay::gbColorSystem, h));
-    pmSystems_->setGeometry(Lay::at(Lay::pmSystems, h));
-    QRect list = Lay::at(Lay::lstColors, h);
-    if (listWide_)
-        list.setWidth(list.width() + 14);
-    lstColors_->setGeometry(list);
-    srcColors_->setGeometry(Lay::at(Lay::srcColors, h));
-    tFan_->setGeometry(Lay::at(Lay::tFan, h));
-    scrollColors_->setGeometry(Lay::at(Lay::scrollColors, h));
+    colours_->place(listPlacement(h));
     gbRGBHLCLab_->setGeometry(Lay::at(Lay::gbRGBHLCLab, h));
     for (int i = 0; i < 4; ++i)
         lblValues_[size_t(i)]->setGeometry(Lay::at(Lay::lblValues[i], h));
@@ -277,9 +247,9 @@ void ColorInputPanel::resizeEvent(QResizeEvent* e)
 bool ColorInputPanel::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
-        if (watched == pmSystems_) {
+        if (watched == pmSystems()) {
             pmSystems_GotFocus();
-        } else if (watched == lstColors_) {
+        } else if (watched == lstColors()) {
             lstColors_GotFocus();
         } else {
             for (int g = RGB; g <= CMYK; ++g)
@@ -300,16 +270,14 @@ void ColorInputPanel::Event_Open()
     // complete before its first show.
     theSample_->open();
     tChip_->open();
-    tFan_->open();
     tPipette_->open();
     AppRelated::SetWin32Fonts(this);
 
-    mFanOnAir = false;
+    colours_->setFanOnAir(false);
     mColor->SetTo(QStringLiteral("Lab"), 60, -50, 50, QStringLiteral("start color"));
-    xColor = std::make_unique<CompleteColor>();
     mByPass = -1;
     UpdateFields(true);
-    scrollColors_->PageStep = NumberFormat::toInt32(lstColors_->height() / 16.0 - 1.0);
+    colours_->open();
     if (eqsShown())
         setEqsShown(false);
 }
@@ -332,8 +300,8 @@ QString ColorInputPanel::composeName() const
     case CMYK:
         return join(kCaptions[CMYK], efCMYK_);
     default: {
-        const int row = lstColors_->ListIndex();
-        return row == -1 ? QString() : lstColors_->Cell(row, 0);
+        const int row = lstColors()->ListIndex();
+        return row == -1 ? QString() : lstColors()->Cell(row, 0);
     }
     }
 }
@@ -484,7 +452,7 @@ void ColorInputPanel::SetUserColor(const QString& space, double v1, double v2, d
     }
     // Every group is written from the new colour before the focus moves: the
     // focus event arrives inside setFocus and marks the group from then on.
-    lstColors_->setListIndex(-1);
+    lstColors()->setListIndex(-1);
     UpdateFields(true);
     focusGroup(group);
     theSample_->SetColor(toColor(mColor->GetRGBColor()));
@@ -494,7 +462,7 @@ void ColorInputPanel::SetUserColor(const EasyColor& colour)
 {
     mByPass = -1;
     mColor->SetTo(QStringLiteral("Lab"), colour.L, colour.a, colour.b, QStringLiteral("La*b* Farbe"));
-    lstColors_->setListIndex(-1);
+    lstColors()->setListIndex(-1);
     theSample_->SetColor(toColor(mColor->GetRGBColor()));
     UpdateFields(true);
     focusGroup(Lab);
@@ -502,21 +470,13 @@ void ColorInputPanel::SetUserColor(const EasyColor& colour)
 
 QString ColorInputPanel::CLFName() const
 {
-    return pmSystems_->currentText();
+    return pmSystems()->currentText();
 }
 
 void ColorInputPanel::FillSystems(const QStringList& names, int start)
 {
     open();
-    {
-        const QSignalBlocker quiet(pmSystems_);
-        pmSystems_->clear();
-        pmSystems_->addItems(names);
-        pmSystems_->setCurrentIndex(-1);
-    }
-    if (names.isEmpty())
-        return;
-    pmSystems_->setCurrentIndex(std::clamp(start, 0, int(names.size()) - 1));
+    colours_->FillSystems(names, start);
 }
 
 // ---- value fields ---------------------------------------------------------------
@@ -536,8 +496,8 @@ void ColorInputPanel::ef_Open(int group, int index)
 void ColorInputPanel::ef_GotFocus(int group)
 {
     BoldValuesDescription(group);
-    if (lstColors_->ListIndex() != -1)
-        lstColors_->setListIndex(-1);
+    if (lstColors()->ListIndex() != -1)
+        lstColors()->setListIndex(-1);
 }
 
 void ColorInputPanel::ef_TextChange(int group)
@@ -599,167 +559,45 @@ void ColorInputPanel::lstColors_GotFocus()
     BoldValuesDescription(-1);
 }
 
-void ColorInputPanel::pmSystems_Change()
+void ColorInputPanel::colours_Loaded(const QString& name)
 {
-    const QString name = pmSystems_->currentText();
-    const QString file = CSFiles::ColorSystems.value(name);
-    if (!file.isEmpty() && QFileInfo::exists(file)) {
-        std::vector<CSFiles::ColorRow> rows;
-        // The reader empties both when the file cannot be read, so row i is always colour i.
-        CSFiles::ReadSystemToListAndArray(file, rows, *mSysColors);
-        lstColors_->setRows(rows);
-        lstColors_->doItemsLayout(); // its scroll range now, not at the next event loop turn
-        mSystemName = name;
-        emit SystemChanged(name, true);
-    }
-    srcColors_->Reset();
-    setScrollMaximum(lstColors_->ListCount() - scrollColors_->PageStep);
-    scrollColors_->setValue(0);
-    const bool available = CSFiles::CheckFan(name);
-    emit FanAvailable(available);
-    if (available) {
-        if (!tFan_->isEnabled())
-            tFan_->Enable();
-    } else {
-        if (mFanOnAir)
-            tFan_->Unpress(true);
-        if (tFan_->isEnabled())
-            tFan_->Disable();
-    }
-    if (available && mFanOnAir)
-        emit FanChanged(mSysColors, name);
+    mSystemName = name;
+    emit SystemChanged(name, true);
 }
 
-void ColorInputPanel::setScrollMaximum(int maximum)
+void ColorInputPanel::lstColors_Change(int row)
 {
-    if (maximum > 0) {
-        scrollColors_->setMaximum(maximum);
-        return;
-    }
-    // Nothing to scroll: no bar, whatever the page step says.
-    scrollColors_->Reset(maximum, -1);
-    const bool shown = !(scrollColors_->isHidden() && scrollColors_->testAttribute(Qt::WA_WState_ExplicitShowHide));
-    if (shown) {
-        scrollColors_->hide();
-        scrollColors_IDontMakeSense();
-    }
-}
-
-void ColorInputPanel::lstColors_Change()
-{
-    const int row = lstColors_->ListIndex();
     if (row == -1) {
         if (eqsShown())
             setEqsShown(false);
-    } else {
-        BoldValuesDescription(-1);
-        if (mSystemName != pmSystems_->currentText()) {
-            mSystemName = pmSystems_->currentText();
-            emit SystemChanged(mSystemName, false);
-        }
-        mColor->SetTo(QStringLiteral("Lab"), NumberFormat::textToNumber(lstColors_->Cell(row, 1)),
-                      NumberFormat::textToNumber(lstColors_->Cell(row, 2)),
-                      NumberFormat::textToNumber(lstColors_->Cell(row, 3)), lstColors_->Cell(row, 0));
-        const QString value = lstColors_->Cell(row, 4);
-        const QString zelvo = lstColors_->Cell(row, 5);
-        if (!value.isEmpty() || !zelvo.isEmpty()) {
-            if (!eqsShown())
-                setEqsShown(true);
-            lblEqs_[0]->setText(zelvo.isEmpty() ? QStringLiteral("Zelvo: —") : zelvo);
-            lblEqs_[1]->setText(value.isEmpty() ? QStringLiteral("HBW: —")
-                                                : QStringLiteral("HBW: ") + NumberFormat::shownDecimalText(value));
-        } else if (eqsShown()) {
-            setEqsShown(false);
-        }
-        UpdateFields(true);
+        return;
     }
-    if (lstColors_->ScrollPosition() != scrollColors_->Value())
-        scrollColors_->setValue(lstColors_->ScrollPosition());
-}
-
-void ColorInputPanel::lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled)
-{
-    if (column != 0)
-        return;
-    lstColors_->PaintColourSquare(g, row, *xColor);
-    *handled = true;
-}
-
-void ColorInputPanel::lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int, int, bool* handled)
-{
-    if (column != 0)
-        return;
-    lstColors_->PaintColourName(g, row);
-    *handled = true;
-}
-
-void ColorInputPanel::lstColors_Scrolled(int position)
-{
-    if (scrollingFromBar_)
-        return;
-    if (position != scrollColors_->Value())
-        scrollColors_->setValue(position);
-}
-
-void ColorInputPanel::srcColors_SearchFirst(const QString& text)
-{
-    ObjectExtends::SearchIndex(lstColors_, text, 0, true);
-}
-
-void ColorInputPanel::srcColors_SearchNext(const QString& text)
-{
-    ObjectExtends::SearchIndex(lstColors_, text, 0, false);
-}
-
-void ColorInputPanel::srcColors_SearchCleared()
-{
-    lstColors_->setListIndex(-1);
-}
-
-void ColorInputPanel::tFan_TogglePress()
-{
-    emit ShowFan(mSysColors, pmSystems_->currentText(), true);
-    mFanOnAir = true;
-}
-
-void ColorInputPanel::tFan_ToggleUnpress()
-{
-    mFanOnAir = false;
-    emit ShowFan(mSysColors, pmSystems_->currentText(), false);
-}
-
-void ColorInputPanel::tFan_MouseEnter()
-{
-    tFan_->setToolTip(tFan_->isEnabled() ? kFanHelp : kNoFanHelp);
+    const RegisteredListBox* list = lstColors();
+    BoldValuesDescription(-1);
+    if (mSystemName != pmSystems()->currentText()) {
+        mSystemName = pmSystems()->currentText();
+        emit SystemChanged(mSystemName, false);
+    }
+    mColor->SetTo(QStringLiteral("Lab"), NumberFormat::textToNumber(list->Cell(row, 1)),
+                  NumberFormat::textToNumber(list->Cell(row, 2)), NumberFormat::textToNumber(list->Cell(row, 3)),
+                  list->Cell(row, 0));
+    const QString value = list->Cell(row, 4);
+    const QString zelvo = list->Cell(row, 5);
+    if (!value.isEmpty() || !zelvo.isEmpty()) {
+        if (!eqsShown())
+            setEqsShown(true);
+        lblEqs_[0]->setText(zelvo.isEmpty() ? QStringLiteral("Zelvo: —") : zelvo);
+        lblEqs_[1]->setText(value.isEmpty() ? QStringLiteral("HBW: —")
+                                            : QStringLiteral("HBW: ") + NumberFormat::shownDecimalText(value));
+    } else if (eqsShown()) {
+        setEqsShown(false);
+    }
+    UpdateFields(true);
 }
 
 void ColorInputPanel::UnpressFan()
 {
-    if (mFanOnAir)
-        tFan_->Unpress(true);
-}
-
-void ColorInputPanel::scrollColors_ValueChanged(int value)
-{
-    scrollingFromBar_ = true;
-    lstColors_->setScrollPosition(value);
-    scrollingFromBar_ = false;
-}
-
-void ColorInputPanel::scrollColors_IDontMakeSense()
-{
-    if (listWide_)
-        return;
-    listWide_ = true;
-    lstColors_->resize(lstColors_->width() + 14, lstColors_->height());
-}
-
-void ColorInputPanel::scrollColors_IMakeSense()
-{
-    if (!listWide_)
-        return;
-    listWide_ = false;
-    lstColors_->resize(lstColors_->width() - 14, lstColors_->height());
+    colours_->UnpressFan();
 }
 
 // ---- clipboard sample ------------------------------------------------------------

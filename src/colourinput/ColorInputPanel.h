@@ -8,6 +8,7 @@
 //
 // The panel opens once (open(), or its first show): it then takes its start
 // colour and raises its first ColorChanged, so owners connect first.
+#include "controls/lists/ColourListGroup.h"
 #include "controls/platform/OpensOnFirstShow.h"
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
@@ -30,10 +31,6 @@ class RegisteredListBox;
 class SearchField;
 class VerticalScroll;
 class colorSampleCanvas;
-
-// The colours of a loaded colour system, shared (never copied) with the fan
-// window that shows them; loading a system refills the same array.
-using SystemColours = std::shared_ptr<std::vector<EasyColor>>;
 
 class ColorInputPanel : public OpensOnFirstShow<QWidget> {
     Q_OBJECT
@@ -60,10 +57,12 @@ public:
 
     // --- state owners read -----------------------------------------------
     QString SystemName() const { return mSystemName; }
-    const SystemColours& SysColors() const { return mSysColors; }
-    bool fanOnAir() const { return mFanOnAir; }
+    const SystemColours& SysColors() const { return colours_->colours(); }
+    bool fanOnAir() const { return colours_->fanOnAir(); }
     // The fan window clears it when the user closes the window.
-    void setFanOnAir(bool on) { mFanOnAir = on; }
+    void setFanOnAir(bool on) { colours_->setFanOnAir(on); }
+    // The colour-system popup, list, scroll bar, search field and fan toggle.
+    ColourListGroup* colourList() const { return colours_; }
     int CopyMark = 0; // format of the clipboard sample, 0..5
 
     // The current colour (the object ColorChanged passes) and the edited group (-1: none).
@@ -77,11 +76,11 @@ public:
     GUIButton* tChip() const { return tChip_; }
     QLabel* lblEqs(int i) const { return lblEqs_[size_t(i)]; }
     FrameBox* gbColorSystem() const { return gbColorSystem_; }
-    QComboBox* pmSystems() const { return pmSystems_; }
-    RegisteredListBox* lstColors() const { return lstColors_; }
-    SearchField* srcColors() const { return srcColors_; }
-    GUIButton* tFan() const { return tFan_; }
-    VerticalScroll* scrollColors() const { return scrollColors_; }
+    QComboBox* pmSystems() const { return colours_->pmSystems; }
+    RegisteredListBox* lstColors() const { return colours_->lstColors; }
+    SearchField* srcColors() const { return colours_->srcColors; }
+    GUIButton* tFan() const { return colours_->tFan; }
+    VerticalScroll* scrollColors() const { return colours_->scrollColors; }
     FrameBox* gbRGBHLCLab() const { return gbRGBHLCLab_; }
     QLabel* lblValues(int i) const { return lblValues_[size_t(i)]; }
     DoubleEditField* efRGB(int i) const { return efRGB_[size_t(i)]; }
@@ -124,7 +123,6 @@ private:
     void BoldValuesDescription(int group);
     void setEqsShown(bool shown);
     bool eqsShown() const;
-    void setScrollMaximum(int maximum);
     QString composeName() const;
     void writeGroup(int group);
     DoubleEditField* firstFieldOf(int group) const;
@@ -135,21 +133,9 @@ private:
     void tChip_Action();
     void tChip_ActionContextualClik(bool* accept);
     void pmSystems_GotFocus();
-    void pmSystems_Change();
+    void colours_Loaded(const QString& name);
     void lstColors_GotFocus();
-    void lstColors_Change();
-    void lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled);
-    void lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int x, int y, bool* handled);
-    void lstColors_Scrolled(int position);
-    void srcColors_SearchFirst(const QString& text);
-    void srcColors_SearchNext(const QString& text);
-    void srcColors_SearchCleared();
-    void tFan_TogglePress();
-    void tFan_ToggleUnpress();
-    void tFan_MouseEnter();
-    void scrollColors_ValueChanged(int value);
-    void scrollColors_IDontMakeSense();
-    void scrollColors_IMakeSense();
+    void lstColors_Change(int row);
     void ef_Open(int group, int index);
     void ef_GotFocus(int group);
     void ef_TextChange(int group);
@@ -163,11 +149,7 @@ private:
     GUIButton* tChip_ = nullptr;
     std::array<QLabel*, 2> lblEqs_{};
     FrameBox* gbColorSystem_ = nullptr;
-    QComboBox* pmSystems_ = nullptr;
-    RegisteredListBox* lstColors_ = nullptr;
-    SearchField* srcColors_ = nullptr;
-    GUIButton* tFan_ = nullptr;
-    VerticalScroll* scrollColors_ = nullptr;
+    ColourListGroup* colours_ = nullptr;
     FrameBox* gbRGBHLCLab_ = nullptr;
     std::array<QLabel*, 4> lblValues_{};
     std::array<DoubleEditField*, 4> efCMYK_{};
@@ -179,12 +161,7 @@ private:
 
     // State.
     std::unique_ptr<CompleteColor> mColor; // theColor
-    std::unique_ptr<CompleteColor> xColor; // scratch colour of the list's swatches
     int mByPass = -1;
     QString mSystemName;
-    SystemColours mSysColors = std::make_shared<std::vector<EasyColor>>();
-    bool mFanOnAir = false;
     std::array<bool, 4> wasBold_{}; // a caption that has once been bold
-    bool listWide_ = false;         // the list covers the hidden scroll bar's place
-    bool scrollingFromBar_ = false; // the list follows the bar: no echo back
 };

@@ -1,5 +1,8 @@
 #include "colourinput/wndFan.h"
 
+#include "colourinput/ColorInputPanel.h"
+#include "controls/lists/ColourListGroup.h"
+
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/buttons/GUIButton.h"
@@ -261,8 +264,6 @@ void wndFan::sysFan_ColorClicked(const QColor&, int chip)
     crtSysIndex = index;
     if (Receiver)
         Receiver->setListIndex(index);
-    if (ListReceiver)
-        ListReceiver->setListIndex(index);
 }
 
 bool wndFan::Event_CancelClose(bool appQuitting)
@@ -319,8 +320,30 @@ QPoint FanLink::placement() const
     return owner_ ? FanPlacement(owner_->frameGeometry(), fanFrame, dock_) : QPoint();
 }
 
+void FanLink::attach(ColourListGroup* group)
+{
+    if (!group)
+        return;
+    connect(group, &ColourListGroup::ShowFan, this,
+            [this, group](const SystemColours& colours, const QString& name, bool show) {
+                if (show)
+                    Show(name, *colours, group->lstColors, group->tFan);
+                else
+                    Hide();
+            });
+    connect(group, &ColourListGroup::FanChanged, this,
+            [this](const SystemColours& colours, const QString& name) { SystemChanged(name, *colours); });
+    connect(this, &FanLink::Released, group, [group] { group->setFanOnAir(false); });
+}
+
+void FanLink::attach(ColorInputPanel* panel)
+{
+    if (panel)
+        attach(panel->colourList());
+}
+
 void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours, RegisteredListBox* list,
-                   GUIButton* toggle, bool receiverIsPanel)
+                   GUIButton* toggle)
 {
     if (!fan_) {
         fan_ = new wndFan(owner_);
@@ -330,10 +353,7 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
         fan_->show();
         // The frame is known once shown: dock again with its real size.
         fan_->move(placement());
-        if (receiverIsPanel)
-            fan_->Receiver = list;
-        else
-            fan_->ListReceiver = list;
+        fan_->Receiver = list;
         fan_->actionButton = toggle;
         return;
     }

@@ -4,9 +4,8 @@
 // the mouse and selects a clicked colour in its owner's colour list.
 //
 // What it needs of its owner: the colours of the shown system (Init copies
-// them; row i of the owner's list is colour i), the list(s) in which a clicked
-// colour's row is selected (Receiver: a colour input panel's list;
-// ListReceiver: the owner's own list) and the toggle button that shows the
+// them; row i of the owner's list is colour i), the list in which a clicked
+// colour's row is selected (Receiver) and the toggle button that shows the
 // window (actionButton). The close box releases that toggle, whose release
 // handling hides the window; Released() tells the owner that it happened.
 #include "colourinput/cvFanSelector.h"
@@ -20,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class ColorInputPanel;
+class ColourListGroup;
 class GUIButton;
 class QLabel;
 class RegisteredListBox;
@@ -44,7 +45,6 @@ public:
     QString sysName;
     std::unique_ptr<Fan> theFan;
     QPointer<RegisteredListBox> Receiver;
-    QPointer<RegisteredListBox> ListReceiver;
     QPointer<GUIButton> actionButton;
     int crtPetal = 0;
     int ovrColor = 0;
@@ -104,17 +104,28 @@ QPoint FanPlacement(const QRect& ownerFrame, const QSize& fanFrame, FanDock dock
 
 // The owner's side of the fan window, one per owner window (its myFan): shows,
 // hides, re-initialises and re-docks the window, and closes it with the owner.
+//
+// A window with a colour list group or a colour input panel attaches it: the
+// link then follows its fan toggle and system changes, selects the clicked
+// colour in its list and releases the toggle when the fan window's close box
+// is used.
+//
+//   myFan = new FanLink(this, FanDock::Bottom);
+//   myFan->attach(inputColor);
 class FanLink : public QObject {
     Q_OBJECT
 public:
     // Docks at the window that holds ownerWindow; deleted with it.
     FanLink(QWidget* ownerWindow, FanDock dock);
 
+    void attach(ColourListGroup* group);
+    void attach(ColorInputPanel* panel);
+
     // Show request: makes the window on first use, initialises it again when
     // the system differs (or only moves it), shows it and links the owner's
-    // list and toggle. receiverIsPanel tells which of the two lists it is.
+    // list and toggle.
     void Show(const QString& sysName, const std::vector<EasyColor>& colours, RegisteredListBox* list,
-              GUIButton* toggle, bool receiverIsPanel);
+              GUIButton* toggle);
     void Hide();
     // The owner's system changed: a shown window shows the new fan.
     void SystemChanged(const QString& sysName, const std::vector<EasyColor>& colours);

@@ -13,9 +13,6 @@
 
 namespace {
 
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> saveDialog;
-Seam<QString(const DezideVezaSet::FileDialogRequest&)> openDialog;
-
 bool validCombination(int k)
 {
     return k >= 0 && k < DezideVezaSet::kCombinations;
@@ -132,15 +129,8 @@ QString DezideVezaSet::ColorSetsFolder()
     return fallback;
 }
 
-void DezideVezaSet::setSaveDialog(FileDialog dialog)
-{
-    saveDialog.set(std::move(dialog));
-}
-
-void DezideVezaSet::setOpenDialog(FileDialog dialog)
-{
-    openDialog.set(std::move(dialog));
-}
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> DezideVezaSet::saveDialog;
+Seam<QString(const DezideVezaSet::FileDialogRequest&)> DezideVezaSet::openDialog;
 
 bool DezideVezaSet::Save()
 {

@@ -2,6 +2,7 @@
 // A colour set: a name and exactly ten named combinations, stored one set per
 // ".nvms" file.
 #include "data/MoodCombination.h"
+#include "engine/Seam.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,8 +49,9 @@ public:
     static QString ColorSetsFolder();
 
     // The file dialogs. A dialog returns the chosen path, or an empty text when
-    // the user cancels. The window layer installs the real dialogs; without
-    // one, a dialog counts as cancelled.
+    // the user cancels. The program installs them (install(), through its one
+    // file chooser); tests put fakes in their place (set()). Without them a
+    // dialog counts as cancelled.
     struct FileDialogRequest {
         QString title;
         QString prompt;
@@ -57,9 +59,8 @@ public:
         QString suggestedName; // save dialog only
         QString filter;
     };
-    using FileDialog = std::function<QString(const FileDialogRequest&)>;
-    static void setSaveDialog(FileDialog dialog);
-    static void setOpenDialog(FileDialog dialog);
+    static Seam<QString(const FileDialogRequest&)> saveDialog;
+    static Seam<QString(const FileDialogRequest&)> openDialog;
 
     QString Name;
     std::array<MoodCombination, kCombinations> Combinations;

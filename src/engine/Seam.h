@@ -12,6 +12,7 @@
 //   Seam<QString(const QString&)> chooser{[](const QString& s) { return realDialog(s); }};
 //   chooser.set(fake);   // a test's stand-in; set({}) goes back to the default
 //   chooser(caption);    // the fake when installed, else the default
+//   chooser.install(f);  // a higher layer supplies the default itself
 #include <functional>
 #include <utility>
 
@@ -57,6 +58,9 @@ public:
 
     // Installs a fake; an empty function goes back to the default.
     void set(Function fake) { fake_ = std::move(fake); }
+    // Installs the program's own default where the seam's layer cannot name
+    // it (a higher layer fills it in at start-up); resets leave it in place.
+    void install(Function real) { real_ = std::move(real); }
     void reset() override { fake_ = nullptr; }
 
     bool isFaked() const { return static_cast<bool>(fake_); }

@@ -23,12 +23,6 @@ void ReadPDFDefaults()
 
 namespace {
 
-ReportSeams& installed()
-{
-    static ReportSeams s;
-    return s;
-}
-
 using namespace Style;
 
 std::unique_ptr<PDFText> makeText(const QString& text, double left, double baseline, double size, ColorValue colour,
@@ -97,15 +91,9 @@ QString trimBlanks(const QString& s)
 
 } // namespace
 
-void setSeams(ReportSeams seams)
-{
-    installed() = std::move(seams);
-}
-
-const ReportSeams& seams()
-{
-    return installed();
-}
+Seam<QString(const QString&, const QString&)> chooseSaveFile;
+Seam<void(const QString&)> openFile;
+Seam<void(const QString&)> showMessage;
 
 // --- drawing helpers ----------------------------------------------------------
 
@@ -223,14 +211,14 @@ bool SaveAsPDFandLaunch(const QString& file, const PDFDocument& document)
     if (file.isEmpty())
         return false;
     if (!document.SavePDF(file)) {
-        if (installed().showMessage)
-            installed().showMessage(SaveFileBusy);
+        if (showMessage)
+            showMessage(SaveFileBusy);
         else
             qWarning().noquote() << SaveFileBusy << file;
         return false;
     }
-    if (installed().openFile)
-        installed().openFile(file);
+    if (openFile)
+        openFile(file);
     return true;
 }
 
@@ -245,13 +233,13 @@ void SetReportInfo(PDFDocument& document, const QString& pageTitle, const QStrin
 
 void SaveReport(const PDFDocument& document, const QString& nameText)
 {
-    if (!installed().chooseSaveFile)
+    if (!chooseSaveFile)
         return;
     // The filter of the program's PDF file type ("PDFFile (*.pdf)" once the
     // file types are registered at start-up).
     const FileType& pdf = MyTypes::pPDFFile;
     const QString filter = pdf.isNull() ? QStringLiteral("(*.pdf)") : pdf.filter();
-    const QString file = installed().chooseSaveFile(ProposedFileName(nameText), filter);
+    const QString file = chooseSaveFile(ProposedFileName(nameText), filter);
     if (file.isEmpty())
         return;
     SaveAsPDFandLaunch(file, document);

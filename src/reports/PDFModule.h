@@ -8,10 +8,11 @@
 // baseline, a rectangle or picture by its top-left corner.
 //
 // The save dialog, opening the written file and the message box are seams
-// (ReportSeams) that the application installs at start-up; without them a
-// dialog counts as cancelled, nothing is opened and messages go to the log.
+// that the application installs at start-up; without them a dialog counts as
+// cancelled, nothing is opened and messages go to the log.
 #include "engine/ColorValue.h"
 #include "engine/EasyColor.h"
+#include "engine/Seam.h"
 #include "reports/PDFDocument.h"
 
 #include <QImage>
@@ -45,30 +46,15 @@ extern const QString SaveFileBusy;
 
 // --- seams --------------------------------------------------------------------
 
-struct ReportSeams {
-    // The save dialog: proposed file name and file-type filter in, the chosen
-    // path out (empty: cancelled).
-    std::function<QString(const QString& proposedName, const QString& filter)> chooseSaveFile;
-    // Opens a written file with the system's default application.
-    std::function<void(const QString& path)> openFile;
-    // Shows a message of the program.
-    std::function<void(const QString& message)> showMessage;
-};
-
-void setSeams(ReportSeams seams);
-const ReportSeams& seams();
-
-// Installs seams for its lifetime and puts the previous ones back afterwards.
-class ScopedSeams {
-public:
-    explicit ScopedSeams(ReportSeams replacement) : previous(seams()) { setSeams(std::move(replacement)); }
-    ~ScopedSeams() { setSeams(std::move(previous)); }
-    ScopedSeams(const ScopedSeams&) = delete;
-    ScopedSeams& operator=(const ScopedSeams&) = delete;
-
-private:
-    ReportSeams previous;
-};
+// The application installs them (install()); tests put fakes in their place
+// (set()), which every seam reset removes.
+// The save dialog: proposed file name and file-type filter in, the chosen
+// path out (empty: cancelled).
+extern Seam<QString(const QString& proposedName, const QString& filter)> chooseSaveFile;
+// Opens a written file with the system's default application.
+extern Seam<void(const QString& path)> openFile;
+// Shows a message of the program.
+extern Seam<void(const QString& message)> showMessage;
 
 // --- drawing helpers ------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // A program home of its own (ZELVO_HOME), the configuration folder in test
 // mode, and an exit that is only recorded.
 #include "app/App.h"
+#include "common/TestOverrides.h"
 #include "controls/platform/Platform.h"
 #include "controls/platform/WindowExtensions.h"
 
@@ -18,12 +19,7 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(home.isValid());
-        // A user folder of this test's own, so that tests running side by
-        // side never share a preferences file.
-        oldHome = qgetenv("HOME");
         ASSERT_TRUE(userHome.isValid());
-        qputenv("HOME", userHome.path().toUtf8());
-        qputenv("ZELVO_HOME", home.path().toUtf8());
         NewAppInstance();
         ApplicationAddMenuHandlers();
         App()->resetForTests();
@@ -37,14 +33,15 @@ protected:
         WindowExtensions::setAlphaObserver(nullptr);
         Platform::reset();
         App()->setMessageHandler(nullptr);
-        qunsetenv("ZELVO_HOME");
-        qputenv("HOME", oldHome);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir home;
     QTemporaryDir userHome;
-    QByteArray oldHome;
+    HomeOverride homeOverride{home.path()};
+    // A user folder of this test's own, so that tests running side by side
+    // never share a preferences file.
+    EnvOverride userHomeOverride{"HOME", userHome.path().toUtf8()};
     QList<int> exits;
     QStringList messages;
     QList<QUrl> opened;

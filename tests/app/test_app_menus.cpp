@@ -1,6 +1,7 @@
 // The shared menus, their shortcuts and handlers, the tool actions and the
 // help opener.
 #include "app/App.h"
+#include "common/TestOverrides.h"
 #include "app/ToolRegistry.h"
 #include "app/ToolsActions.h"
 #include "app/mnuTools.h"
@@ -33,7 +34,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("ZELVO_HOME", home.path().toUtf8());
         QDir().mkpath(home.path() + "/Help/deutsch");
         for (const char* page : {"index.htm", "farbwerte.htm", "harmonie.htm", "farbsets.htm"}) {
             QFile f(home.path() + "/Help/deutsch/" + page);
@@ -50,7 +50,6 @@ protected:
     {
         ToolRegistry::clear();
         Platform::reset();
-        qunsetenv("ZELVO_HOME");
     }
 
     QUrl helpUrl(const QString& page) const
@@ -59,6 +58,7 @@ protected:
     }
 
     QTemporaryDir home;
+    HomeOverride homeOverride{home.path()};
     QList<QUrl> opened;
     QList<int> exits;
 };

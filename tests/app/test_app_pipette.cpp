@@ -1,29 +1,38 @@
 // The pipette joins the program: the palette's way of opening it, and its
-// hand-over reaching the colour input panel of another tool window.
+// colour reaching the real colour input panel of another tool window.
 #include "app/ToolRegistry.h"
+#include "colourinput/ColorInputPanel.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/lists/DoubleEditField.h"
 #include "controls/pipette/KeyState.h"
+#include "controls/pipette/wndSelfPipette.h"
+#include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
-#include "tools/pipette/PipetteHandOver.h"
 #include "tools/pipette/wndPipette.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Stands in for a tool window's colour input panel, reached by its name.
-class FakePanel : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    QList<QList<double>> received;
-public slots:
-    void SetUserColor(const QString& space, double first, double second, double third, double fourth)
+// A tool window with a colour input panel, as the nearest-colour and
+// harmonies windows are, registered with the tool table.
+struct PanelHost {
+    QWidget window;
+    ColorInputPanel* panel = new ColorInputPanel(&window);
+    PanelHost()
     {
-        if (space == "RGB")
-            received << QList<double>{first, second, third, fourth};
+        window.resize(254, 444);
+        panel->setGeometry(7, 7, 240, 430);
+        panel->open();
+    }
+    QString rgbText() const
+    {
+        return QStringLiteral("%1 %2 %3").arg(panel->efRGB(0)->text(), panel->efRGB(1)->text(), panel->efRGB(2)->text());
     }
 };
 
@@ -31,22 +40,29 @@ class PipetteInProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Platform::setScreenSampler([](const QRect& area) {
+        Platform::setScreenSampler([this](const QRect& area) {
             QImage img(area.size(), QImage::Format_RGB32);
-            img.fill(Qt::white);
+            img.fill(screen);
             return img;
         });
-        KeyState::setSource([](KeyState::Key) { return false; });
+        KeyState::setSource([this](KeyState::Key k) { return held.contains(k); });
         ToolRegistry::clear();
         ToolRegistry::installTools();
     }
     void TearDown() override
     {
         ToolRegistry::clear();
-        PipetteHandOver::setReceiver(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    void registerHost(ToolRegistry::Tool tool, PanelHost& host)
+    {
+        ToolRegistry::setWindow(tool, [&host] { return &host.window; });
+        ToolRegistry::setColourPanel(tool, [&host] { return host.panel; });
+    }
+
     Platform::ScopedFakes fakes;
+    QColor screen = Qt::white;
+    QList<KeyState::Key> held;
 };
 
 TEST_F(PipetteInProgram, ThePaletteOpensTheWindow)
@@ -59,31 +75,61 @@ TEST_F(PipetteInProgram, ThePaletteOpensTheWindow)
     w->close();
 }
 
-TEST_F(PipetteInProgram, HandOverReachesThePanelOfTheTargetWindow)
+TEST_F(PipetteInProgram, TheFrozenColourReachesTheRealPanelOfTheTargetWindow)
 {
     // Without the target tools nothing happens.
-    PipetteHandOver::send(PipetteHandOver::Target::Next, 1, 2, 3);
+    HandOver::colourToTool(HandOver::ColourTaker::Next, 1, 2, 3);
 
-    QWidget next, harmonies;
-    auto* nextPanel = new FakePanel(&next);
-    nextPanel->setObjectName("inputColor");
-    auto* harmoniesPanel = new FakePanel(&harmonies);
-    harmoniesPanel->setObjectName("inputColor");
-    ToolRegistry::setWindow(ToolRegistry::Tool::Next, [&] { return &next; });
-    ToolRegistry::setWindow(ToolRegistry::Tool::Harmonies, [&] { return &harmonies; });
+    PanelHost next, harmonies;
+    registerHost(ToolRegistry::Tool::Next, next);
+    registerHost(ToolRegistry::Tool::Harmonies, harmonies);
 
-    PipetteHandOver::send(PipetteHandOver::Target::Next, 10, 20, 30);
-    ASSERT_EQ(nextPanel->received.size(), 1);
-    EXPECT_EQ(nextPanel->received[0], (QList<double>{10, 20, 30, 0}));
-    EXPECT_TRUE(next.isVisible());
+    // The pipette window freezes a colour and hands it over with its buttons.
+    screen = QColor(10, 20, 30);
+    QPointer<class wndPipette> pipette = wndPipette();
+    pipette->tmrCatcher->stop();
+    pipette->tmrCatcher_Action();
+    held = {KeyState::Key::Return};
+    pipette->tmrCatcher_Action();
+    held.clear();
+    ASSERT_TRUE(pipette->btn2Next->isEnabled());
+    pipette->btn2Next->Push();
+    EXPECT_EQ(next.rgbText(), "10 20 30");
+    EXPECT_TRUE(next.window.isVisible());
+    // The window comes to the front with the focus in the RGB fields.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.panel->byPass() == ColorInputPanel::RGB; }));
 
-    // An open harmonies window takes the colour where it stands; a closed one is shown.
-    PipetteHandOver::send(PipetteHandOver::Target::Harmonies, 4, 5, 6);
-    ASSERT_EQ(harmoniesPanel->received.size(), 1);
-    EXPECT_EQ(harmoniesPanel->received[0], (QList<double>{4, 5, 6, 0}));
-    EXPECT_TRUE(harmonies.isVisible());
+    // A closed harmonies window is shown; an open one takes the colour where it stands.
+    HandOver::colourToTool(HandOver::ColourTaker::Harmonies, 4, 5, 6);
+    EXPECT_EQ(harmonies.rgbText(), "4 5 6");
+    EXPECT_TRUE(harmonies.window.isVisible());
+    EXPECT_EQ(next.rgbText(), "10 20 30");
+    harmonies.window.hide();
+    harmonies.window.setWindowState(Qt::WindowMinimized);
+    harmonies.window.show();
+    HandOver::colourToTool(HandOver::ColourTaker::Harmonies, 7, 8, 9);
+    EXPECT_EQ(harmonies.rgbText(), "7 8 9");
+    EXPECT_TRUE(harmonies.window.isMinimized()) << "an open window is not brought up again";
+    pipette->close();
+}
+
+TEST_F(PipetteInProgram, TheSheetSetsTheColourOfItsWindowsPanel)
+{
+    PanelHost next;
+    registerHost(ToolRegistry::Tool::Next, next);
+    next.window.show();
+    screen = QColor(200, 100, 50);
+    QPointer<wndSelfPipette> sheet = new wndSelfPipette(&next.window);
+    sheet->setOwnerSelector(next.panel);
+    sheet->ShowSheet();
+    sheet->tmrCatcher->stop();
+    sheet->tmrCatcher_Action();
+    held = {KeyState::Key::Return};
+    sheet->tmrCatcher_Action();
+    EXPECT_EQ(next.rgbText(), "200 100 50");
+    EXPECT_EQ(next.panel->theColor().Red, 200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sheet.isNull());
 }
 
 } // namespace
-
-#include "test_app_pipette.moc"

@@ -1,6 +1,7 @@
 // The tools palette's preferences file and the installed help pages.
 #include "app/PalettePrefs.h"
 #include "common/FileSizeLimit.h"
+#include "common/TestOverrides.h"
 #include "controls/platform/AppRelated.h"
 
 #include <QDir>
@@ -98,10 +99,10 @@ TEST(PalettePrefsTest, FileLivesInTheProgramsOwnConfigFolder)
 
 TEST(HelpPagesTest, EveryPageTheProgramOpensIsInstalled)
 {
-    const QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
-    qputenv("ZELVO_HOME", home.toUtf8());
-    const QString folder = AppRelated::helpFolder();
-    qunsetenv("ZELVO_HOME");
+    const QString folder = [] {
+        const HomeOverride home(sampleHomeFolder());
+        return AppRelated::helpFolder();
+    }();
     for (const char* page : {"index.htm", "impressum.htm", "farbwerte.htm", "naechste.htm", "harmonie.htm",
                              "harmonie_komplementaer.htm", "harmonie_helligkeit.htm", "harmonie_saettigung.htm",
                              "farbauswahl.htm", "farbpipette.htm", "farbsets.htm"}) {

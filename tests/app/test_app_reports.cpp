@@ -14,7 +14,9 @@ class ReportServicesTest : public AppShellFixture {
 protected:
     void TearDown() override
     {
-        PDFModule::setSeams({});
+        PDFModule::chooseSaveFile.install({});
+        PDFModule::openFile.install({});
+        PDFModule::showMessage.install({});
         PDFModule::logo_d = QImage();
         AppShellFixture::TearDown();
     }

@@ -10,7 +10,7 @@ TEST_F(AppShellFixture, PlatformResetRemovesTheFakesOfEveryLayer)
 {
     int dialogs = 0;
     QStringList fanMessages;
-    DezideVezaSet::setSaveDialog([&dialogs](const DezideVezaSet::FileDialogRequest&) {
+    DezideVezaSet::saveDialog.set([&dialogs](const DezideVezaSet::FileDialogRequest&) {
         ++dialogs;
         return QString();
     });

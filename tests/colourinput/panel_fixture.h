@@ -3,6 +3,7 @@
 // with small hand-made CMYK books, a host window that embeds the panel at
 // (7, 7), and colour-system files written into a folder of the test's own.
 #include "colourinput/ColorInputPanel.h"
+#include "common/ModuleRestore.h"
 #include "controls/lists/DoubleEditField.h"
 #include "controls/platform/Platform.h"
 #include "controls/buttons/PopupMenu.h"
@@ -65,26 +66,13 @@ public:
     {
         resetEngine();
         NumberFormat::setDisplayLocale(QLocale());
-        savedK_ = CMYKBooks::Lab2CMYKArrayK;
-        savedBig_ = CMYKBooks::CMYK2LabBig;
         CMYKBooks::Lab2CMYKArrayK = fixtureBookK();
         CMYKBooks::CMYK2LabBig.assign(65536, CMYKToLabColor());
         for (const Node& n : kNodes)
             CMYKBooks::CMYK2LabBig[size_t(ColorEngineSetup::labIndexKey(n.c, n.m, n.y, n.k))] =
                 CMYKToLabColor(n.L, n.a, n.b);
-        savedRegistry_ = CSFiles::ColorSystems;
-        savedHome_ = qgetenv("ZELVO_HOME");
-        qputenv("ZELVO_HOME", home_.path().toUtf8());
     }
-    ~PanelEnvironment()
-    {
-        CMYKBooks::Lab2CMYKArrayK = savedK_;
-        CMYKBooks::CMYK2LabBig = savedBig_;
-        CSFiles::ColorSystems = savedRegistry_;
-        qputenv("ZELVO_HOME", savedHome_);
-        NumberFormat::setDisplayLocale(QLocale::c());
-        PopupMenu::reset();
-    }
+    ~PanelEnvironment() { PopupMenu::reset(); }
 
     QString systemsFolder() const { return home_.path() + QStringLiteral("/Color Systems"); }
 
@@ -122,11 +110,12 @@ public:
     }
 
 private:
-    std::vector<EasyColor> savedK_;
-    std::vector<CMYKToLabColor> savedBig_;
-    CSFiles::Registry savedRegistry_;
-    QByteArray savedHome_;
+    // Made before the constructor's body changes what they keep.
+    DisplayLocaleRestore locale_;
+    CMYKBooksRestore books_;
+    CollectionsRestore collections_;
     QTemporaryDir home_;
+    HomeOverride homeOverride_{home_.path()};
 };
 
 // A window that embeds the panel at (7, 7), 240 wide and `height` high, as the

@@ -7,6 +7,7 @@
 #include "controls/platform/Platform.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/buttons/roundButton.h"
+#include "common/ModuleRestore.h"
 #include "data/CSFiles.h"
 #include "fan_fixture.h"
 
@@ -19,11 +20,10 @@ namespace {
 
 class FanHost : public ::testing::Test {
 protected:
-    FanHost() : home(QString::fromLocal8Bit(qgetenv("ZELVO_SAMPLE_HOME")))
+    FanHost()
     {
         fantest::engineReady();
-        saved = CSFiles::ColorSystems;
-        const QString folder = QString::fromLocal8Bit(qgetenv("ZELVO_SAMPLE_HOME")) + QStringLiteral("/Color Systems/");
+        const QString folder = sampleHomeFolder() + QStringLiteral("/Color Systems/");
         for (const char* name : {"Zelvo Muster", "Farbkarte Ahorn"})
             CSFiles::ColorSystems.insert(QString::fromUtf8(name), folder + QString::fromUtf8(name) + QStringLiteral(".vtq"));
 
@@ -32,24 +32,13 @@ protected:
         panel = new ColorInputPanel(&host);
         panel->setGeometry(7, 7, 240, 430);
         link = new FanLink(&host, FanDock::Centre);
-        QObject::connect(panel, &ColorInputPanel::ShowFan,
-                         [this](const SystemColours& colours, const QString& name, bool show) {
-                             if (show)
-                                 link->Show(name, *colours, panel->lstColors(), panel->tFan(), true);
-                             else
-                                 link->Hide();
-                         });
-        QObject::connect(panel, &ColorInputPanel::FanChanged,
-                         [this](const SystemColours& colours, const QString& name) { link->SystemChanged(name, *colours); });
-        QObject::connect(link, &FanLink::Released, panel, [this] { panel->setFanOnAir(false); });
+        link->attach(panel);
         Platform::setCursorPos([this] { return link->myFan()->sysFan->mapToGlobal(mouse); });
         Platform::setMouseButtons([this] { return buttons; });
     }
-    ~FanHost() override { CSFiles::ColorSystems = saved; }
-
     Platform::ScopedFakes fakes;
-    fantest::HomeOverride home;
-    CSFiles::Registry saved;
+    HomeOverride home{sampleHomeFolder()};
+    CollectionsRestore collections;
     QWidget host;
     ColorInputPanel* panel = nullptr;
     FanLink* link = nullptr;

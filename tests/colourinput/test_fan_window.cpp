@@ -96,7 +96,7 @@ protected:
 
     Platform::ScopedFakes fakes;
     QTemporaryDir dir;
-    fantest::HomeOverride home;
+    HomeOverride home;
     std::vector<EasyColor> colours;
     QPointer<wndFan> fan;
     QPoint mouse{-1, -1};
@@ -245,7 +245,7 @@ TEST_F(FanWindow, ClicksSelectEachNewColourOnceInTheOwnersLists)
         l->setColumnCount(1);
         l->setRowCount(int(colours.size()));
     }
-    fan->ListReceiver = &own;
+    fan->Receiver = &own;
     QSignalSpy changes(&own, &RegisteredListBox::Change);
     buttons = Qt::LeftButton;
     point(0, 0, 3); // index 0 on the first click
@@ -264,17 +264,6 @@ TEST_F(FanWindow, ClicksSelectEachNewColourOnceInTheOwnersLists)
     leave();
     point(2, 0, 1); // after leaving, the same colour again
     EXPECT_EQ(own.ListIndex(), 2);
-
-    // Only the panel's list; then both.
-    fan->ListReceiver = nullptr;
-    fan->Receiver = &panelList;
-    point(4, 0, 1);
-    EXPECT_EQ(panelList.ListIndex(), 4);
-    EXPECT_EQ(own.ListIndex(), 2);
-    fan->ListReceiver = &own;
-    point(5, 0, 1);
-    EXPECT_EQ(panelList.ListIndex(), 5);
-    EXPECT_EQ(own.ListIndex(), 5);
 }
 
 // A gap, and an index beyond the colours (shown as a gap), change neither
@@ -287,7 +276,7 @@ TEST_F(FanWindow, GapsAndVanishedListsDoNothing)
     auto* list = new RegisteredListBox;
     list->setColumnCount(1);
     list->setRowCount(int(colours.size()));
-    fan->ListReceiver = list;
+    fan->Receiver = list;
     point(1);
     const QString line = fan->lblColorName->text();
     ASSERT_FALSE(line.isEmpty());
@@ -372,11 +361,11 @@ TEST_F(FanWindow, LinkFollowsItsOwner)
     auto& link = *new FanLink(owner, FanDock::Bottom); // deleted with its owner
     RegisteredListBox list;
     GUIButton toggle;
-    link.Show(QStringLiteral("Eins"), one, &list, &toggle, false);
+    link.Show(QStringLiteral("Eins"), one, &list, &toggle);
     fan = link.myFan();
     ASSERT_TRUE(fan);
     EXPECT_TRUE(fan->isVisible());
-    EXPECT_EQ(fan->ListReceiver, &list);
+    EXPECT_EQ(fan->Receiver, &list);
     EXPECT_EQ(fan->actionButton, &toggle);
     EXPECT_EQ(fan->frameGeometry().topLeft(), link.placement());
     EXPECT_EQ(fan->frameGeometry().right() + 1, owner->frameGeometry().left());
@@ -384,7 +373,7 @@ TEST_F(FanWindow, LinkFollowsItsOwner)
     link.Hide();
     EXPECT_FALSE(fan->isVisible());
     owner->move(700, 150);
-    link.Show(QStringLiteral("Eins"), one, &list, &toggle, false);
+    link.Show(QStringLiteral("Eins"), one, &list, &toggle);
     EXPECT_EQ(link.myFan(), fan.data());
     EXPECT_EQ(fan->frameGeometry().right() + 1, owner->frameGeometry().left());
     link.SystemChanged(QStringLiteral("Zwei"), colours);

@@ -24,29 +24,19 @@ public:
     {
         resetEngine();
         NumberFormat::setDisplayLocale(QLocale(QLocale::German, QLocale::Germany));
-        sampleHome_ = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
-        savedHome_ = qgetenv("ZELVO_HOME");
-        qputenv("ZELVO_HOME", sampleHome_.toUtf8());
         folder_ = sampleHome_ + QStringLiteral("/Color Systems");
         CSFiles::ScanAllSystemsWithProgress(folder_);
         CSFiles::ReadCMYKAtlasValues(folder_);
-    }
-    ~GalleryEnvironment()
-    {
-        CSFiles::ScanAllSystemsWithProgress(QString());
-        CMYKBooks::CMYK2LabBig.clear();
-        for (auto* book : {&CMYKBooks::Lab2CMYKArrayK, &CMYKBooks::Lab2CMYKArrayH, &CMYKBooks::Lab2CMYKArrayN,
-                           &CMYKBooks::Lab2CMYKArrayZ})
-            book->clear();
-        qputenv("ZELVO_HOME", savedHome_);
-        NumberFormat::setDisplayLocale(QLocale::c());
     }
     bool ready() const { return QFileInfo::exists(folder_ + QStringLiteral("/Zelvo Muster.vtq")); }
     QString home() const { return sampleHome_; }
 
 private:
-    QString sampleHome_;
-    QByteArray savedHome_;
+    DisplayLocaleRestore locale_;
+    CollectionsRestore collections_;
+    CMYKBooksRestore books_;
+    QString sampleHome_ = sampleHomeFolder();
+    HomeOverride homeOverride_{sampleHome_};
     QString folder_;
 };
 

@@ -1,3 +1,4 @@
+#include "common/ModuleRestore.h"
 #include "controls/buttons/PopupMenu.h"
 #include "controls/pictures/AppPictures.h"
 #include "controls/buttons/groupSelector.h"
@@ -22,9 +23,7 @@ namespace {
 class GroupSelectorTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    CSFiles::Registry savedSystems, savedAtlases;
-    QStringList savedGroups;
-    QString savedFolder;
+    CollectionsRestore collections;
     QWidget host;
     groupSelector* bar = nullptr;
     std::unique_ptr<QSignalSpy> spy;
@@ -34,10 +33,6 @@ protected:
 
     void SetUp() override
     {
-        savedSystems = CSFiles::ColorSystems;
-        savedAtlases = CSFiles::CMYKAtlases;
-        savedGroups = CSFiles::GroupNames;
-        savedFolder = CSFiles::CSystemsFolder;
         CSFiles::CSystemsFolder = dir.path();
         QDir(dir.path()).mkdir("Info");
         CSFiles::GroupNames = {"Farbsystem", "CMYK Atlanten"};
@@ -66,10 +61,6 @@ protected:
         if (auto* w = existingSystemInfo())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CSFiles::ColorSystems = savedSystems;
-        CSFiles::CMYKAtlases = savedAtlases;
-        CSFiles::GroupNames = savedGroups;
-        CSFiles::CSystemsFolder = savedFolder;
     }
     void addSystem(CSFiles::Registry& r, const QString& name)
     {

@@ -130,7 +130,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     for (const QString& chosen : {QStringLiteral("X"), QStringLiteral("X.nvms"), QStringLiteral("X.nvms.nvms"),
                                   QStringLiteral("X.nvms.nvms.nvms")}) {
         EXPECT_EQ(DezideVezaSet::SaveFileName(dir.path() + "/" + chosen), dir.path() + "/X.nvms") << chosen.toStdString();
@@ -142,7 +142,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     int asked = 0;
     DezideVezaSet::FileDialogRequest seen;
     QString answer = dir.path() + "/Mein Set.nvms.nvms";
-    DezideVezaSet::setSaveDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::saveDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         ++asked;
         seen = r;
         return answer;
@@ -182,14 +182,14 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    fantest::HomeOverride env(dir.path());
+    HomeOverride env(dir.path());
     Abc abc;
     const QString good = dir.path() + "/gut.nvms";
     ASSERT_TRUE(abc.set.SaveTo(good));
     Seams::ScopedFakes fakes;
     QString answer;
     DezideVezaSet::FileDialogRequest seen;
-    DezideVezaSet::setOpenDialog([&](const DezideVezaSet::FileDialogRequest& r) {
+    DezideVezaSet::openDialog.set([&](const DezideVezaSet::FileDialogRequest& r) {
         seen = r;
         return answer;
     });
@@ -457,14 +457,14 @@ TEST(ColourSetFile, ColorSetsFolderFallsBackToTheDataFolder)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     {
-        fantest::HomeOverride env(dir.path());
+        HomeOverride env(dir.path());
         EXPECT_EQ(DezideVezaSet::ColorSetsFolder(), dir.path() + "/Color Sets");
     }
     // "Color Sets" cannot be made where a file of that name is in the way.
     QTemporaryDir blocked;
     ASSERT_TRUE(writeAll(blocked.path() + "/Color Sets", "x"));
     QStandardPaths::setTestModeEnabled(true);
-    fantest::HomeOverride env(blocked.path());
+    HomeOverride env(blocked.path());
     const QString folder = DezideVezaSet::ColorSetsFolder();
     EXPECT_NE(folder, blocked.path() + "/Color Sets");
     EXPECT_TRUE(folder.endsWith("/Color Sets"));

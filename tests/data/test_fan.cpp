@@ -194,7 +194,7 @@ TEST(FanFile, FoundByNameInTheFansFolder)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    fantest::HomeOverride env(home.path());
+    HomeOverride env(home.path());
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Color Systems/Fans")));
     QFile f(home.path() + QStringLiteral("/Color Systems/Fans/Zelvo Muster.fan"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -236,7 +236,7 @@ TEST(FanSamples, SampleFansReadAgainstTheirSystems)
     if (home.isEmpty() || !QFileInfo::exists(home + QStringLiteral("/Color Systems/Fans")))
         GTEST_SKIP() << "no sample collections in this build";
     fantest::engineReady();
-    fantest::HomeOverride env(home);
+    HomeOverride env(home);
     CSFiles::ScanAllSystemsWithProgress(AppFolders::colorSystemsFolder());
     Seams::ScopedFakes fakes;
     QStringList shown;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the fan and colour-set tests.
+#include "common/TestOverrides.h"
 #include "data/BinaryReader.h"
 #include "data/ObjectExtends.h"
 #include "engine/ColorEngineSetup.h"
@@ -42,24 +43,5 @@ inline QByteArray fanBytes(const std::vector<int>& values)
     return w.bytes();
 }
 
-// Points ZELVO_HOME at a folder for the lifetime of the object.
-class HomeOverride {
-public:
-    explicit HomeOverride(const QString& path) : old_(qgetenv("ZELVO_HOME")), had_(qEnvironmentVariableIsSet("ZELVO_HOME"))
-    {
-        qputenv("ZELVO_HOME", path.toLocal8Bit());
-    }
-    ~HomeOverride()
-    {
-        if (had_)
-            qputenv("ZELVO_HOME", old_);
-        else
-            qunsetenv("ZELVO_HOME");
-    }
-
-private:
-    QByteArray old_;
-    bool had_;
-};
 
 } // namespace fantest

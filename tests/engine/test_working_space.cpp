@@ -1,4 +1,5 @@
 // Working-space presets, stored profile, matrices and Bradford adaptation.
+#include "common/TestOverrides.h"
 #include "EngineTestSupport.h"
 #include "common/FileSizeLimit.h"
 #include "engine/AppFolders.h"
@@ -66,8 +67,6 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(appDir.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("ZELVO_HOME", appDir.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
         resetEngine();
     }
@@ -87,6 +86,8 @@ protected:
 
     QTemporaryDir home;
     QTemporaryDir appDir;
+    EnvOverride userHome{"HOME", home.path().toUtf8()};
+    HomeOverride appHome{appDir.path()};
 };
 
 const char* defaultProfile10 = "-1;0.3138;0.331;0.64;0.33;0.3;0.6;0.15;0.06;10";

@@ -39,6 +39,7 @@ protected:
         PDFModule::ReadPDFDefaults();
         oldLogo = PDFModule::logo_d;
         PDFModule::logo_d = testLogo();
+        fakeServices();
     }
     void TearDown() override
     {
@@ -70,12 +71,15 @@ protected:
     QString choose;
     bool cancel = false;
     QImage oldLogo;
-    PDFModule::ScopedSeams seams{PDFModule::ReportSeams{
-        [this](const QString& name, const QString& filter) {
+    Seams::ScopedFakes fakes;
+    // The save dialog, the file opener and the message box of the program.
+    void fakeServices()
+    {
+        PDFModule::chooseSaveFile.set([this](const QString& name, const QString& filter) {
             filters << filter;
             return chosenPath(name);
-        },
-        [this](const QString& path) { opened << path; },
-        [this](const QString& message) { messages << message; },
-    }};
+        });
+        PDFModule::openFile.set([this](const QString& path) { opened << path; });
+        PDFModule::showMessage.set([this](const QString& message) { messages << message; });
+    }
 };

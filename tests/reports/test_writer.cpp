@@ -336,17 +336,17 @@ TEST_F(WriterTest, ACancelledDialogWritesNothingAndSaysNothing)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST(ReportSeamsGuard, PutsThePreviousSeamsBack)
+TEST(ReportSeams, EveryResetRemovesTheirFakes)
 {
-    int outer = 0;
-    ScopedSeams first(ReportSeams{nullptr, [&outer](const QString&) { ++outer; }, nullptr});
+    int opened = 0;
     {
-        ScopedSeams second(ReportSeams{});
-        EXPECT_FALSE(seams().openFile);
+        Seams::ScopedFakes fakes;
+        openFile.set([&opened](const QString&) { ++opened; });
+        ASSERT_TRUE(openFile);
+        openFile(QString());
     }
-    ASSERT_TRUE(seams().openFile);
-    seams().openFile(QString());
-    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(openFile) << "without the application nothing opens a file";
 }
 
 } // namespace

@@ -1,27 +1,17 @@
 #pragma once
 // The one window of a kind: the accessor returns it, makes it when none is
 // open, and forgets it once it is deleted (windows close with
-// WA_DeleteOnClose). A window under construction may register itself with
-// set(), so that its own calls to the accessor already find it; a window that
-// closes (before its deferred delete) or is destroyed calls forget(this), so
-// that the next call of the accessor makes a new one.
+// WA_DeleteOnClose). Tool windows get this through ToolWindow::single(); the
+// shell's windows register themselves with a Keep member: made with the
+// window, it registers it before the constructor's body runs, and it forgets
+// the window when it is destroyed or when the window's close handling calls
+// forget(), so that the next call of the accessor makes a new one.
 //
-//   wndPipette* wndPipette()
-//   {
-//       static SingleWindow<class wndPipette> one;
-//       return one.get([] { return new class wndPipette(); });
-//   }
-//
-// A window that registers itself uses the keeper of its class,
-// SingleWindow<W>::shared(), through a Keep member: made with the window, it
-// registers it before the constructor's body runs, and it forgets the window
-// when it is destroyed or when the window's close handling calls forget().
-//
-//   class wndPipette : public QMainWindow {
-//       SingleWindow<wndPipette>::Keep keep_{this};
+//   class wndAbout : public QWidget {
+//       SingleWindow<wndAbout>::Keep keep_{this};
 //       void closeEvent(QCloseEvent* e) override { keep_.forget(); ... }
 //   };
-//   class wndPipette* wndPipette() { return SingleWindow<class wndPipette>::shared().make(); }
+//   class wndAbout* wndAbout() { return SingleWindow<class wndAbout>::shared().make(); }
 #include <QPointer>
 
 template <class W>

@@ -1,5 +1,6 @@
 #include "controls/platform/WindowExtensions.h"
 
+#include "controls/platform/Platform.h"
 #include "engine/Seam.h"
 
 #include <QWidget>
@@ -32,6 +33,14 @@ bool fadeStep(QWidget* window, double& alphaW)
         return false;
     }
     return true;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (!window)
+        return;
+    const QSize screen = Platform::screenSize();
+    window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
 }
 
 } // namespace WindowExtensions

@@ -1,6 +1,6 @@
 #pragma once
-// Window transparency and the shared fade-out step of the start-up window and
-// the about box.
+// Window transparency, the shared fade-out step of the start-up window and
+// the about box, and centring a window on the main screen.
 #include <functional>
 
 class QWidget;
@@ -18,5 +18,9 @@ void setAlphaObserver(std::function<void(QWidget*, float)> observer);
 // window gets the new opacity, and the result is false; once alphaW has
 // reached 0 (or less) nothing is changed and the result is true: the fade is over.
 bool fadeStep(QWidget* window, double& alphaW);
+
+// Moves the window so that it stands centred, at its present size, on the main
+// screen (through the screen-size seam).
+void centreOnScreen(QWidget* window);
 
 } // namespace WindowExtensions

@@ -8,9 +8,9 @@
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/platform/Platform.h"
 #include "controls/buttons/PopupMenu.h"
+#include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
-#include "controls/platform/SingleWindow.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/plates/colorSampleCanvas.h"
 #include "data/CSFiles.h"
@@ -25,12 +25,9 @@
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndFullScreen.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QFile>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
@@ -39,22 +36,6 @@ using ObjectExtends::rgb;
 
 namespace {
 
-SingleWindow<class wndColorValues>& one()
-{
-    static SingleWindow<class wndColorValues> w;
-    return w;
-}
-
-Seam<void(const QStringList&, const QList<QColor>&)> reportSink{
-    [](const QStringList& texts, const QList<QColor>& colours) {
-        QList<ColorValue> values;
-        for (const QColor& c : colours)
-            values << ColorValues::make(c.red(), c.green(), c.blue());
-        PDFModule::ToPDF_ColorValues(texts, values);
-    }};
-
-const QString kFanHelp = QStringLiteral("Farbauswahl per Farbfächer");
-const QString kNoFanHelp = QStringLiteral("Farbfächer nicht verfügbar");
 
 // The value frames: top and height, title, the labels inside (index, top,
 // width, placeholder), the swatch's top and height and the full-screen
@@ -113,42 +94,25 @@ QLabel* whiteLabel(QWidget* parent, const QRect& r, const QString& text)
 
 } // namespace
 
+Seam<void(const QStringList&, const QList<QColor>&)> wndColorValues::reportSink{
+    [](const QStringList& texts, const QList<QColor>& colours) {
+        QList<ColorValue> values;
+        for (const QColor& c : colours)
+            values << ColorValues::make(c.red(), c.green(), c.blue());
+        PDFModule::ToPDF_ColorValues(texts, values);
+    }};
+
 wndColorValues::wndColorValues()
 {
-    one().set(this);
     Layout();
     CreateControls();
 }
 
-wndColorValues::~wndColorValues()
-{
-    // The menu bar outlives the window: the next window takes it over.
-    if (bar_)
-        bar_->setParent(nullptr);
-}
-
 void wndColorValues::Layout()
 {
-    bar_ = mnuColval();
-    setMenuBar(bar_);
-    bar_->setVisible(true);
+    takeMenuBar(mnuColval());
     setObjectName(QStringLiteral("wndColorValues"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Zelvo digital \u2022 Farbwerte"));
-    canvas = new QWidget(this);
-    canvas->setObjectName(QStringLiteral("canvas"));
-    canvas->setFixedSize(495, 556);
-    canvas->setAutoFillBackground(true);
-    QPalette pal = canvas->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    canvas->setPalette(pal);
-    setCentralWidget(canvas);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Centred on the main screen.
-    const QSize screen = Platform::screenSize();
-    move((screen.width() - 495) / 2, (screen.height() - 556) / 2);
+    canvas = setUpClient(QStringLiteral("Zelvo digital \u2022 Farbwerte"), QSize(495, 556));
 }
 
 void wndColorValues::CreateControls()
@@ -161,52 +125,20 @@ void wndColorValues::CreateControls()
     theSelector->setFrameText(QStringLiteral("Wählen Sie einen Farbton"));
     theSelector->setGeometry(7, 7, 234, 539);
 
-    srcColors = new SearchField(w);
-    srcColors->setObjectName(QStringLiteral("srcColors"));
-    srcColors->setGeometry(14, 519, 220, 20);
-    connect(srcColors, &SearchField::SearchNext, this, &wndColorValues::srcColors_SearchNext);
-    connect(srcColors, &SearchField::SearchCleared, this, &wndColorValues::srcColors_SearchCleared);
-    connect(srcColors, &SearchField::SearchFirst, this, &wndColorValues::srcColors_SearchFirst);
-
-    lstColors = new RegisteredListBox(w);
-    lstColors->setObjectName(QStringLiteral("lstColors"));
-    lstColors->setGeometry(14, 57, 206, 450);
-    connect(lstColors, &RegisteredListBox::CellBackgroundPaintRegistered, this,
-            &wndColorValues::lstColors_CellBackgroundPaintRegistered);
-    connect(lstColors, &RegisteredListBox::CellTextPaintRegistered, this,
-            &wndColorValues::lstColors_CellTextPaintRegistered);
+    colourList = new ColourListGroup(w, {QRect(14, 29, 193, 20), QRect(14, 57, 206, 450), QRect(219, 57, 16, 450),
+                                         QRect(14, 519, 220, 20), QRect(215, 27, 20, 20)});
+    srcColors = colourList->srcColors;
+    lstColors = colourList->lstColors;
+    scrollColors = colourList->scrollColors;
+    pmSystems = colourList->pmSystems;
+    tFan = colourList->tFan;
+    connect(colourList, &ColourListGroup::SystemChanged, this, &wndColorValues::colourList_SystemChanged);
     connect(lstColors, &RegisteredListBox::CellClickRegistered, this,
             &wndColorValues::lstColors_CellClickRegistered);
     connect(lstColors, &RegisteredListBox::SelectedColor, this, &wndColorValues::lstColors_SelectedColor);
-    connect(lstColors, &RegisteredListBox::Change, this, &wndColorValues::lstColors_Change);
-    // The bar follows the list's own scroll position (wheel, keys, selection).
-    connect(lstColors->verticalScrollBar(), &QScrollBar::valueChanged, this, &wndColorValues::lstColors_Scrolled);
-
-    scrollColors = new VerticalScroll(w);
-    scrollColors->setObjectName(QStringLiteral("scrollColors"));
-    scrollColors->setGeometry(219, 57, 16, 450);
-    scrollColors->Reset(100, 0);
-    scrollColors->LiveRefresh = true;
-    scrollColors->KnobColor = rgb(0x000000);
-    scrollColors->ArrowsUp = rgb(0xAAAAAA);
-    scrollColors->ArrowsDown = rgb(0xFFFFFF);
-    connect(scrollColors, &VerticalScroll::ValueChanged, this, &wndColorValues::scrollColors_ValueChanged);
-    connect(scrollColors, &VerticalScroll::IDontMakeSense, this, &wndColorValues::scrollColors_IDontMakeSense);
-    connect(scrollColors, &VerticalScroll::IMakeSense, this, &wndColorValues::scrollColors_IMakeSense);
-
-    pmSystems = new QComboBox(w);
-    pmSystems->setObjectName(QStringLiteral("pmSystems"));
-    pmSystems->setGeometry(14, 29, 193, 20);
-    pmSystems->setFont(uiFont(10));
-    connect(pmSystems, &QComboBox::currentIndexChanged, this, &wndColorValues::pmSystems_Change);
-
+    connect(colourList, &ColourListGroup::Change, this, &wndColorValues::lstColors_Change);
     myFan = new FanLink(this, FanDock::Centre);
-    tFan = pictureButton(w, "tFan", QStringLiteral("fan"), kFanHelp, QRect(215, 27, 20, 20), 2);
-    tFan->Toggles = true;
-    tFan->ColorToggleBorder = rgb(0x656565);
-    connect(tFan, &GUIButton::TogglePress, this, &wndColorValues::tFan_TogglePress);
-    connect(tFan, &GUIButton::ToggleUnpress, this, &wndColorValues::tFan_ToggleUnpress);
-    connect(tFan, &GUIButton::MouseEnter, this, &wndColorValues::tFan_MouseEnter);
+    myFan->attach(colourList);
 
     // The value frames, each before what it holds.
     for (int f = 0; f < 4; ++f) {
@@ -275,22 +207,19 @@ void wndColorValues::CreateControls()
 
 void wndColorValues::AddMenuHandlers()
 {
-    auto bind = [this](const char* name, auto handler) {
-        if (QAction* item = bar_ ? bar_->findItem(QString::fromLatin1(name)) : nullptr)
-            connect(item, &QAction::triggered, this, handler);
-    };
-    bind("CloseWindow", [this] { close(); });
-    bind("ColvalHelpMenu", [] { AppRelated::ShowHelp(QStringLiteral("farbwerte.htm")); });
-    bind("FullScreenLab", [this] { btnFullScreen[0]->Push(); });
-    bind("FullScreenK", [this] { btnFullScreen[1]->Push(); });
-    bind("FullScreenN", [this] { btnFullScreen[2]->Push(); });
-    bind("FullScreenZ", [this] { btnFullScreen[3]->Push(); });
+    bindItem("CloseWindow", [this] { close(); });
+    bindItem("ColvalHelpMenu", [] { AppRelated::ShowHelp(QStringLiteral("farbwerte.htm")); });
+    bindItem("FullScreenLab", [this] { btnFullScreen[0]->Push(); });
+    bindItem("FullScreenK", [this] { btnFullScreen[1]->Push(); });
+    bindItem("FullScreenN", [this] { btnFullScreen[2]->Push(); });
+    bindItem("FullScreenZ", [this] { btnFullScreen[3]->Push(); });
 }
 
 void wndColorValues::Event_Open()
 {
     // The controls open before the window.
-    for (GUIButton* b : {tFan, btnPDF, btnChip})
+    colourList->open();
+    for (GUIButton* b : {btnPDF, btnChip})
         b->open();
     for (GUIButton* b : btnFullScreen)
         b->open();
@@ -301,50 +230,30 @@ void wndColorValues::Event_Open()
     // Filling the popup loads nothing; choosing its start entry loads that one.
     QStringList names;
     const int start = CSFiles::PopulateCLFPopup(names);
-    {
-        const QSignalBlocker block(pmSystems);
-        pmSystems->clear();
-        pmSystems->addItems(names);
-        pmSystems->setCurrentIndex(-1);
-    }
-    if (start >= 0)
-        pmSystems->setCurrentIndex(start);
-    if (lstColors->ListCount() > 0)
-        lstColors->setListIndex(0);
-    scrollColors->PageStep = lstColors->height() / 16 - 1;
-    scrollColors->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
-    fanOnAir = false;
+    colourList->FillSystems(names, start);
 }
 
-// ---- collection, list, search -------------------------------------------------
-
-void wndColorValues::pmSystems_Change()
+void wndColorValues::ShowColour(const QString& system, int row)
 {
-    const QString name = pmSystems->currentText();
-    const auto it = CSFiles::ColorSystems.constFind(name);
-    if (it == CSFiles::ColorSystems.constEnd() || !QFile::exists(it.value()))
+    const int entry = pmSystems->findText(system);
+    if (entry < 0)
         return;
-    std::vector<CSFiles::ColorRow> rows;
-    CSFiles::ReadSystemToListAndArray(it.value(), rows, fArray);
-    lstColors->setRows(rows);
-    srcColors->Reset();
+    if (entry != pmSystems->currentIndex())
+        pmSystems->setCurrentIndex(entry);
+    if (row >= 0 && row < lstColors->ListCount())
+        lstColors->setListIndex(row);
+}
+
+// ---- collection, list ---------------------------------------------------------
+
+void wndColorValues::colourList_SystemChanged(const QString& name, bool loaded)
+{
+    if (!loaded)
+        return;
     gbValues[0]->setFrameText(name.left(5) == QStringLiteral("Zelvo") ? QStringLiteral("La*b*/HLC/RGB/HBW/Zelvo")
                                                                      : QStringLiteral("La*b*/HLC/RGB"));
-    scrollColors->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
-    scrollColors->setValue(0);
     if (lstColors->ListCount() > 0)
         lstColors->setListIndex(0);
-
-    const bool hasFan = CSFiles::CheckFan(name);
-    if (hasFan) {
-        tFan->Enable();
-    } else {
-        if (fanOnAir)
-            tFan->Unpress(true);
-        tFan->Disable();
-    }
-    if (hasFan && fanOnAir)
-        myFan->SystemChanged(name, fArray);
 }
 
 void wndColorValues::lstColors_SelectedColor(const EasyColor& selected)
@@ -364,33 +273,7 @@ void wndColorValues::lstColors_SelectedColor(const EasyColor& selected)
 
 void wndColorValues::lstColors_Change()
 {
-    const int pos = lstColors->ScrollPosition();
-    if (scrollColors->Value() != pos)
-        scrollColors->setValue(pos);
     lblColorCopied->hide();
-}
-
-void wndColorValues::lstColors_Scrolled()
-{
-    const int pos = lstColors->ScrollPosition();
-    if (scrollColors->Value() != pos)
-        scrollColors->setValue(pos);
-}
-
-void wndColorValues::lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled)
-{
-    if (column != 0)
-        return;
-    lstColors->PaintColourSquare(g, row, xColor);
-    *handled = true;
-}
-
-void wndColorValues::lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int, int, bool* handled)
-{
-    if (column != 0)
-        return;
-    lstColors->PaintColourName(g, row);
-    *handled = true;
 }
 
 void wndColorValues::lstColors_CellClickRegistered(int row, int, int, int, bool*)
@@ -398,68 +281,14 @@ void wndColorValues::lstColors_CellClickRegistered(int row, int, int, int, bool*
     lstColors->setListIndex(row);
 }
 
-void wndColorValues::scrollColors_ValueChanged(int value)
+bool wndColorValues::fanOnAir() const
 {
-    lstColors->setScrollPosition(value);
-}
-
-void wndColorValues::scrollColors_IDontMakeSense()
-{
-    lstColors->resize(lstColors->width() + 14, lstColors->height());
-}
-
-void wndColorValues::scrollColors_IMakeSense()
-{
-    lstColors->resize(lstColors->width() - 14, lstColors->height());
-}
-
-void wndColorValues::srcColors_SearchFirst(const QString& text)
-{
-    ObjectExtends::SearchIndex(lstColors, text, 0, true);
-}
-
-void wndColorValues::srcColors_SearchNext(const QString& text)
-{
-    ObjectExtends::SearchIndex(lstColors, text, 0, false);
-}
-
-void wndColorValues::srcColors_SearchCleared()
-{
-    lstColors->setListIndex(-1);
-}
-
-// ---- fan ------------------------------------------------------------------------
-
-void wndColorValues::tFan_TogglePress()
-{
-    ShowFan(fArray, pmSystems->currentText(), true);
-    fanOnAir = true;
-}
-
-void wndColorValues::tFan_ToggleUnpress()
-{
-    fanOnAir = false;
-    ShowFan(fArray, pmSystems->currentText(), false);
-}
-
-void wndColorValues::tFan_MouseEnter()
-{
-    const QString help = tFan->isEnabled() ? kFanHelp : kNoFanHelp;
-    tFan->Help = help;
-    tFan->setToolTip(help);
+    return colourList->fanOnAir();
 }
 
 QWidget* wndColorValues::fanWindow() const
 {
     return myFan->myFan();
-}
-
-void wndColorValues::ShowFan(const std::vector<EasyColor>& colours, const QString& systemName, bool show)
-{
-    if (show)
-        myFan->Show(systemName, colours, lstColors, tFan, false);
-    else
-        myFan->Hide();
 }
 
 // ---- full screen, report, chip --------------------------------------------------
@@ -509,11 +338,6 @@ QList<QColor> wndColorValues::reportColours() const
     return colours;
 }
 
-void wndColorValues::setReportSink(ReportSink sink)
-{
-    reportSink.set(std::move(sink));
-}
-
 void wndColorValues::btnPDF_Action()
 {
     reportSink(reportTexts(), reportColours());
@@ -555,7 +379,7 @@ void wndColorValues::btnChip_ActionContextualClik(bool* accept)
         item->setCheckable(true);
         item->setChecked(k == CopyMark);
     }
-    if (QAction* chosen = PopupMenu::exec(menu, QCursor::pos()))
+    if (QAction* chosen = PopupMenu::exec(menu, Platform::cursorPos()))
         CopyMark = chosen->data().toInt();
     CopySampleToClipboard();
     if (accept)
@@ -569,9 +393,5 @@ void wndColorValues::tmrChip_Action()
 
 class wndColorValues* wndColorValues()
 {
-    return one().get([] {
-        auto* w = new class wndColorValues();
-        w->Event_Open();
-        return w;
-    });
+    return ToolWindow::single<class wndColorValues>();
 }

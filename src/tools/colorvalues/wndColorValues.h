@@ -5,21 +5,18 @@
 // and light reflectance value, and its CMYK on coated, uncoated and newsprint
 // paper, each with a swatch and a full-screen button; at the bottom the
 // clipboard sample and the PDF report.
-#include "engine/CompleteColor.h"
+#include "controls/platform/ToolWindow.h"
 #include "engine/EasyColor.h"
+#include "engine/Seam.h"
 
 #include <QColor>
-#include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <array>
-#include <functional>
-#include <vector>
 
+class ColourListGroup;
 class FanLink;
 class FrameBox;
 class GUIButton;
-class Graphics;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -27,23 +24,21 @@ class RegisteredListBox;
 class SearchField;
 class VerticalScroll;
 class colorSampleCanvas;
-class mnuColval;
 
-class wndColorValues : public QMainWindow {
+class wndColorValues : public ToolWindow {
     Q_OBJECT
 public:
     wndColorValues();
-    ~wndColorValues() override;
 
     // --- properties ---
-    CompleteColor xColor;           // working colour of the row painter and the swatches
-    int ActiveFullScreen = 0;       // swatch shown full screen: 0 colour, 1 coated, 2 uncoated, 3 newsprint
-    std::vector<EasyColor> fArray;  // the loaded collection, element i = list row i
-    bool fanOnAir = false;          // the fan window is shown
+    int ActiveFullScreen = 0; // swatch shown full screen: 0 colour, 1 coated, 2 uncoated, 3 newsprint
 
     // --- controls ---
     QWidget* canvas = nullptr; // the window's client area (495 by 556)
     FrameBox* theSelector = nullptr;
+    // The collection chooser, the list with its scroll bar, the search field
+    // and the fan toggle; row i of the list is colour i of colours().
+    ColourListGroup* colourList = nullptr;
     SearchField* srcColors = nullptr;
     RegisteredListBox* lstColors = nullptr;
     VerticalScroll* scrollColors = nullptr;
@@ -59,12 +54,17 @@ public:
     QLabel* lblColorCopied = nullptr;
 
     int copyMark() const { return CopyMark; }
+    // The fan window is shown.
+    bool fanOnAir() const;
 
     void Layout();
     void CreateControls();
-    void Event_Open();
+    void Event_Open() override;
     void ShowFullScreen();
-    void ShowFan(const std::vector<EasyColor>& colours, const QString& systemName, bool show);
+
+    // Chooses the colour system (when the popup offers it) and selects its
+    // row (when the system has it): the colour handed over by another tool.
+    void ShowColour(const QString& system, int row);
 
     // The report's texts (nine) and colours (four), as the window shows them.
     QStringList reportTexts() const;
@@ -72,8 +72,7 @@ public:
 
     // Where the PDF button hands the report data: the colour-values report,
     // or a test's fake (reset with the other seams).
-    using ReportSink = std::function<void(const QStringList& texts, const QList<QColor>& colours)>;
-    static void setReportSink(ReportSink sink);
+    static Seam<void(const QStringList& texts, const QList<QColor>& colours)> reportSink;
 
     // The fan window this window opened (shown or hidden), or nullptr.
     QWidget* fanWindow() const;
@@ -82,22 +81,10 @@ protected:
     void CopySampleToClipboard();
 
 private slots:
-    void pmSystems_Change();
+    void colourList_SystemChanged(const QString& name, bool loaded);
     void lstColors_SelectedColor(const EasyColor& colour);
     void lstColors_Change();
-    void lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled);
-    void lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int x, int y, bool* handled);
     void lstColors_CellClickRegistered(int row, int column, int x, int y, bool* handled);
-    void lstColors_Scrolled();
-    void scrollColors_ValueChanged(int value);
-    void scrollColors_IDontMakeSense();
-    void scrollColors_IMakeSense();
-    void srcColors_SearchFirst(const QString& text);
-    void srcColors_SearchNext(const QString& text);
-    void srcColors_SearchCleared();
-    void tFan_TogglePress();
-    void tFan_ToggleUnpress();
-    void tFan_MouseEnter();
     void btnFullScreen_Action(int index);
     void btnPDF_Action();
     void btnChip_Action();
@@ -111,7 +98,6 @@ private:
 
     int CopyMark = 0;
     FanLink* myFan = nullptr; // docks the fan window centred at the left edge, closes it with the window
-    QPointer<class mnuColval> bar_;
 };
 
 // The one colour-values window, built (and opened) when none is open. It does

@@ -4,7 +4,6 @@
 #include "controls/platform/AppRelated.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/platform/Platform.h"
-#include "controls/platform/SingleWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,12 +13,6 @@
 #include <QScreen>
 
 namespace {
-SingleWindow<class wndFullScreen>& one()
-{
-    static SingleWindow<class wndFullScreen> w;
-    return w;
-}
-
 QRect availableArea()
 {
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -29,16 +22,14 @@ QRect availableArea()
 } // namespace
 
 wndFullScreen::wndFullScreen()
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
 {
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("wndFullScreen"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(120, 120);
     setMaximumSize(32000, 32000);
     resize(600, 380);
-    const QSize screen = Platform::screenSize();
-    move((screen.width() - 600) / 2, (screen.height() - 380) / 2);
+    centreOnScreen();
 
     btnBigSmall = new GUIButton(this);
     btnBigSmall->setObjectName(QStringLiteral("btnBigSmall"));
@@ -50,7 +41,6 @@ wndFullScreen::wndFullScreen()
 
     // Escape closes the window whichever window of the program has the focus.
     qApp->installEventFilter(this);
-    one().set(this);
 }
 
 wndFullScreen::~wndFullScreen()
@@ -80,8 +70,7 @@ void wndFullScreen::btnBigSmall_Action()
         btnBigSmall->useIconFamily(QStringLiteral("scr"));
     } else {
         resize(420, 390);
-        const QSize screen = Platform::screenSize();
-        move(qRound((screen.width() - 420) / 2.0), qRound((screen.height() - 390) / 2.0));
+        centreOnScreen();
         btnBigSmall->useIconFamily(QStringLiteral("ful"));
     }
     btnBigSmall->UpdateMe();
@@ -109,18 +98,13 @@ void wndFullScreen::resizeEvent(QResizeEvent* e)
     btnBigSmall->move(width() - 35, height() - 35);
 }
 
-void wndFullScreen::closeEvent(QCloseEvent* e)
+void wndFullScreen::Event_Close()
 {
     AppRelated::FullscreenOnAir = false;
     qApp->removeEventFilter(this);
-    QWidget::closeEvent(e);
 }
 
 class wndFullScreen* wndFullScreen()
 {
-    return one().get([] {
-        auto* w = new class wndFullScreen();
-        w->Event_Open();
-        return w;
-    });
+    return ToolWindowOf<QWidget>::single<class wndFullScreen>();
 }

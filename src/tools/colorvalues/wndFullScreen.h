@@ -4,12 +4,14 @@
 // whichever window of the program has the focus. While it is open,
 // AppRelated::FullscreenOnAir is true and the colour-values window passes every
 // new colour on to it.
+#include "controls/platform/ToolWindow.h"
+
 #include <QColor>
 #include <QWidget>
 
 class GUIButton;
 
-class wndFullScreen : public QWidget {
+class wndFullScreen : public ToolWindowOf<QWidget> {
     Q_OBJECT
 public:
     wndFullScreen();
@@ -24,7 +26,7 @@ public:
     QColor BackColor() const { return backColor_; }
     void setBackColor(const QColor& colour);
 
-    void Event_Open();
+    void Event_Open() override;
 
 public slots:
     void btnBigSmall_Action();
@@ -33,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent* e) override;
+    void Event_Close() override;
 
 private:
     QColor backColor_ = Qt::white;

@@ -4,14 +4,13 @@
 #include "controls/platform/AppRelated.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/pipette/PipetteParts.h"
+#include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
-#include "controls/platform/SingleWindow.h"
 #include "controls/pipette/cvSPipette.h"
 #include "controls/pipette/localePipette.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/sliders/vSlider.h"
 #include "data/ObjectExtends.h"
-#include "tools/pipette/PipetteHandOver.h"
 #include "tools/pipette/PipetteRows.h"
 
 #include <QGuiApplication>
@@ -95,14 +94,12 @@ wndPipette::wndPipette()
     btn2Harmonies->open();
     btnUpDown->open();
     btn2Next->open();
-    Event_Open();
 }
 
 wndPipette::~wndPipette() = default;
 
 void wndPipette::Layout()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Farbpipette"));
@@ -113,10 +110,7 @@ void wndPipette::Layout()
     surface->setPalette(pal);
     surface->setAutoFillBackground(true);
     setCentralWidget(surface);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    centreOnScreen();
 }
 
 void wndPipette::CreateControls()
@@ -269,20 +263,20 @@ void wndPipette::PopulateList()
         lstAll->item(row, 1)->setText(values[size_t(row)]);
 }
 
-void wndPipette::handOver(int target)
+void wndPipette::handOver(HandOver::ColourTaker taker)
 {
     const std::array<int, 3> c = parts->shownRGB();
-    PipetteHandOver::send(PipetteHandOver::Target(target), c[0], c[1], c[2]);
+    HandOver::colourToTool(taker, c[0], c[1], c[2]);
 }
 
 void wndPipette::btn2Next_Action()
 {
-    handOver(int(PipetteHandOver::Target::Next));
+    handOver(HandOver::ColourTaker::Next);
 }
 
 void wndPipette::btn2Harmonies_Action()
 {
-    handOver(int(PipetteHandOver::Target::Harmonies));
+    handOver(HandOver::ColourTaker::Harmonies);
 }
 
 void wndPipette::btnUpDown_Init()
@@ -319,6 +313,5 @@ bool wndPipette::Event_MouseDown(int, int)
 
 class wndPipette* wndPipette()
 {
-    static SingleWindow<class wndPipette> one;
-    return one.get([] { return new class wndPipette(); });
+    return ToolWindow::single<class wndPipette>();
 }

@@ -7,9 +7,10 @@
 // closes; while frozen the colour can be handed to the nearest-colour and the
 // harmonies window.
 #include "controls/pipette/KeyState.h"
+#include "controls/platform/HandOver.h"
+#include "controls/platform/ToolWindow.h"
 #include "engine/CompleteColor.h"
 
-#include <QMainWindow>
 #include <memory>
 
 class GUIButton;
@@ -19,7 +20,7 @@ class QTableWidget;
 class QTimer;
 class roundButton;
 
-class wndPipette : public QMainWindow {
+class wndPipette : public ToolWindow {
     Q_OBJECT
 public:
     static constexpr int kFoldedHeight = 196;
@@ -41,6 +42,8 @@ public:
     // The last reported colour in every form; the source of the list.
     const CompleteColor& color() const { return *xyzColor; }
 
+    void Event_Open() override;
+
 public slots:
     void tmrCatcher_Action();
 
@@ -60,10 +63,9 @@ private:
     class Background;
     void Layout();
     void CreateControls();
-    void Event_Open();
     void copyRows();
     void setHint(const QColor& colour);
-    void handOver(int target);
+    void handOver(HandOver::ColourTaker taker);
 
     std::unique_ptr<CompleteColor> xyzColor;
     KeyState::FreshKeys keys_;

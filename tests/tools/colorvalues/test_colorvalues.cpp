@@ -2,6 +2,7 @@
 // texts, the list with its scroll bar and search, the clipboard chip, the
 // full-screen swatch and the report data.
 #include "app/ToolRegistry.h"
+#include "common/ModuleRestore.h"
 #include "colourinput/FanSelector.h"
 #include "colourinput/wndFan.h"
 #include "controls/platform/AppRelated.h"
@@ -81,12 +82,9 @@ protected:
                 fan.append(char(index >> 8));
             }
         fixture::write(folder + QStringLiteral("/Fans"), "Gamma.fan", fan);
-        home = qgetenv("ZELVO_HOME");
-        qputenv("ZELVO_HOME", dir.path().toUtf8());
         FanSelector::Init();
         CSFiles::CSystemsFolder = folder;
         CSFiles::ScanAllSystemsWithProgress(folder);
-        books = {CMYKBooks::Lab2CMYKArrayK, CMYKBooks::Lab2CMYKArrayN, CMYKBooks::Lab2CMYKArrayZ};
         CMYKBooks::Lab2CMYKArrayK = {patch(50, 0, 0, 10, 20, 30, 40)};
         CMYKBooks::Lab2CMYKArrayN = {patch(50, 0, 0, 1, 2, 3, 4)};
         CMYKBooks::Lab2CMYKArrayZ = {};
@@ -101,12 +99,7 @@ protected:
             delete full;
         if (w)
             delete w.data();
-        CMYKBooks::Lab2CMYKArrayK = books[0];
-        CMYKBooks::Lab2CMYKArrayN = books[1];
-        CMYKBooks::Lab2CMYKArrayZ = books[2];
-        CSFiles::ScanAllSystemsWithProgress(QString());
-        NumberFormat::setDisplayLocale(QLocale());
-        qputenv("ZELVO_HOME", home);
+        ToolRegistry::clear();
     }
     static QWidget* wndFullScreenIfOpen()
     {
@@ -125,8 +118,10 @@ protected:
 
     Platform::ScopedFakes fakes;
     QTemporaryDir dir;
-    QByteArray home;
-    std::array<std::vector<EasyColor>, 3> books;
+    HomeOverride home{dir.path()};
+    CollectionsRestore collections;
+    CMYKBooksRestore books;
+    DisplayLocaleRestore locale;
     Platform::ClipboardContent clip;
     int copies = 0;
     QPointer<class wndColorValues> w;
@@ -244,7 +239,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     choose(QStringLiteral("Gamma"));
     ASSERT_TRUE(w->tFan->isEnabled());
     QTest::mouseClick(w->tFan, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(w->fanOnAir);
+    EXPECT_TRUE(w->fanOnAir());
     QPointer<QWidget> fan = w->fanWindow();
     ASSERT_TRUE(fan);
     EXPECT_TRUE(fan->isVisible());
@@ -254,7 +249,7 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     // A system without a fan hides the window and disables the toggle.
     choose(QStringLiteral("Alpha 47"));
     EXPECT_FALSE(fan->isVisible());
-    EXPECT_FALSE(w->fanOnAir);
+    EXPECT_FALSE(w->fanOnAir());
     EXPECT_FALSE(w->tFan->isEnabled());
     emit w->tFan->MouseEnter();
     EXPECT_EQ(w->tFan->Help, QStringLiteral("Farbfächer nicht verfügbar"));
@@ -410,7 +405,7 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
 {
     QStringList texts;
     QList<QColor> colours;
-    wndColorValues::setReportSink([&](const QStringList& t, const QList<QColor>& c) {
+    wndColorValues::reportSink.set([&](const QStringList& t, const QList<QColor>& c) {
         texts = t;
         colours = c;
     });
@@ -418,7 +413,7 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
     choose(QStringLiteral("Gamma"));
     w->lstColors->setListIndex(3);
     w->btnPDF->Push();
-    wndColorValues::setReportSink({});
+    wndColorValues::reportSink.reset();
     ASSERT_EQ(texts.size(), 9);
     EXPECT_EQ(texts[0], QStringLiteral("Gamma"));
     EXPECT_EQ(texts[1], QStringLiteral("Gelb"));
@@ -431,11 +426,11 @@ TEST_F(ColorValuesWindow, PdfButtonHandsNineTextsAndFourColours)
     // Without a fake the button writes the colour-values report.
     const QString target = dir.path() + QStringLiteral("/werte.pdf");
     QString proposed, opened;
-    PDFModule::ScopedSeams seams({[&](const QString& name, const QString&) {
-                                      proposed = name;
-                                      return target;
-                                  },
-                                  [&](const QString& path) { opened = path; }, [](const QString&) {}});
+    PDFModule::chooseSaveFile.set([&](const QString& name, const QString&) {
+        proposed = name;
+        return target;
+    });
+    PDFModule::openFile.set([&](const QString& path) { opened = path; });
     w->btnPDF->Push();
     EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
     EXPECT_EQ(opened, target);

@@ -12,7 +12,7 @@
 #include "engine/ColorEngineSetup.h"
 #include "engine/NumberFormat.h"
 #include "engine/RGBSpaceConstants.h"
-#include "tools/pipette/PipetteHandOver.h"
+#include "controls/platform/HandOver.h"
 #include "tools/pipette/PipetteRows.h"
 #include "tools/pipette/wndPipette.h"
 
@@ -45,14 +45,13 @@ protected:
         RGBSpaceConstants::crtProfile = "-1;0.3127;0.329;0.64;0.33;0.3;0.6;0.15;0.06;2";
         ColorEngineSetup::SetCalibrationCore();
         localePipette::pipetteAverage = 1;
-        PipetteHandOver::setReceiver([this](PipetteHandOver::Target t, int r, int g, int b) {
+        HandOver::colourToTool.set([this](HandOver::ColourTaker t, int r, int g, int b) {
             handed << Handed{t, r, g, b};
         });
     }
     void TearDown() override
     {
         delete w.data();
-        PipetteHandOver::setReceiver(nullptr);
         RGBSpaceConstants::Observer = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -68,7 +67,7 @@ protected:
     QColor hint() const { return w->lblHowTo->palette().color(QPalette::WindowText); }
 
     struct Handed {
-        PipetteHandOver::Target target;
+        HandOver::ColourTaker target;
         int r, g, b;
     };
     QList<Handed> handed;
@@ -219,8 +218,8 @@ TEST_F(PipetteWindow, ReturnFreezesAndResumes)
     ctltest::click(w->btn2Next, QPoint(20, 12));
     ctltest::click(w->btn2Harmonies, QPoint(20, 12));
     ASSERT_EQ(handed.size(), 2);
-    EXPECT_EQ(handed[0].target, PipetteHandOver::Target::Next);
-    EXPECT_EQ(handed[1].target, PipetteHandOver::Target::Harmonies);
+    EXPECT_EQ(handed[0].target, HandOver::ColourTaker::Next);
+    EXPECT_EQ(handed[1].target, HandOver::ColourTaker::Harmonies);
     EXPECT_EQ(handed[1].r, 40);
     EXPECT_EQ(handed[1].g, 50);
     EXPECT_EQ(handed[1].b, 60);

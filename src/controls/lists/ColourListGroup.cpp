@@ -1,0 +1,270 @@
+#include "controls/lists/ColourListGroup.h"
+
+#include "controls/buttons/GUIButton.h"
+#include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/lists/SearchField.h"
+#include "controls/lists/VerticalScrollBar.h"
+#include "data/CSFiles.h"
+#include "data/Fan.h"
+#include "data/Graphics.h"
+#include "data/ObjectExtends.h"
+#include "engine/NumberFormat.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+using ObjectExtends::rgb;
+
+namespace {
+
+const QString kFanHelp = QStringLiteral("Farbauswahl per Farbfächer");
+const QString kNoFanHelp = QStringLiteral("Farbfächer nicht verfügbar");
+
+GUIButton* makeFanToggle(QWidget* owner, const QRect& at)
+{
+    if (at.isEmpty())
+        return nullptr;
+    auto* b = new GUIButton(owner);
+    b->setObjectName(QStringLiteral("tFan"));
+    b->useToolLook(QStringLiteral("fan"), kFanHelp, 2);
+    b->setToolTip(kFanHelp);
+    b->Toggles = true;
+    b->ColorToggleBorder = rgb(0x656565);
+    return b;
+}
+
+} // namespace
+
+ColourListGroup::ColourListGroup(QWidget* owner, const Placement& at)
+    : QObject(owner)
+    , pmSystems(new QComboBox(owner))
+    , lstColors(new RegisteredListBox(owner))
+    , scrollColors(new VerticalScroll(owner))
+    , srcColors(new SearchField(owner))
+    , tFan(makeFanToggle(owner, at.fan))
+{
+    pmSystems->setObjectName(QStringLiteral("pmSystems"));
+    pmSystems->setFont(uiFont(10));
+    lstColors->setObjectName(QStringLiteral("lstColors"));
+    srcColors->setObjectName(QStringLiteral("srcColors"));
+    scrollColors->setObjectName(QStringLiteral("scrollColors"));
+    scrollColors->KnobColor = rgb(0x000000);
+    scrollColors->ArrowsUp = rgb(0xAAAAAA);
+    scrollColors->ArrowsDown = rgb(0xFFFFFF);
+    scrollColors->PageStep = 0;
+    scrollColors->LiveRefresh = true;
+    scrollColors->Reset(100, -1);
+    scrollColors->setFocusPolicy(Qt::NoFocus);
+    place(at);
+
+    // Bound after every setting.
+    connect(pmSystems, &QComboBox::currentIndexChanged, this, &ColourListGroup::pmSystems_Change);
+    connect(lstColors, &RegisteredListBox::Change, this, &ColourListGroup::lstColors_Change);
+    connect(lstColors, &RegisteredListBox::CellBackgroundPaintRegistered, this,
+            &ColourListGroup::lstColors_CellBackgroundPaintRegistered);
+    connect(lstColors, &RegisteredListBox::CellTextPaintRegistered, this,
+            &ColourListGroup::lstColors_CellTextPaintRegistered);
+    // The bar follows the list wherever it scrolls itself (wheel, keys, a row
+    // brought into view), after the list has moved.
+    connect(lstColors->verticalScrollBar(), &QScrollBar::valueChanged, this, &ColourListGroup::lstColors_Scrolled);
+    connect(srcColors, &SearchField::SearchFirst, this, &ColourListGroup::srcColors_SearchFirst);
+    connect(srcColors, &SearchField::SearchNext, this, &ColourListGroup::srcColors_SearchNext);
+    connect(srcColors, &SearchField::SearchCleared, this, &ColourListGroup::srcColors_SearchCleared);
+    connect(scrollColors, &VerticalScroll::ValueChanged, this, &ColourListGroup::scrollColors_ValueChanged);
+    connect(scrollColors, &VerticalScroll::IDontMakeSense, this, &ColourListGroup::scrollColors_IDontMakeSense);
+    connect(scrollColors, &VerticalScroll::IMakeSense, this, &ColourListGroup::scrollColors_IMakeSense);
+    if (tFan) {
+        connect(tFan, &GUIButton::TogglePress, this, &ColourListGroup::tFan_TogglePress);
+        connect(tFan, &GUIButton::ToggleUnpress, this, &ColourListGroup::tFan_ToggleUnpress);
+        connect(tFan, &GUIButton::MouseEnter, this, &ColourListGroup::tFan_MouseEnter);
+    }
+}
+
+void ColourListGroup::place(const Placement& at)
+{
+    pmSystems->setGeometry(at.popup);
+    QRect list = at.list;
+    if (listWide_)
+        list.setWidth(list.width() + 14);
+    lstColors->setGeometry(list);
+    scrollColors->setGeometry(at.bar);
+    srcColors->setGeometry(at.search);
+    if (tFan)
+        tFan->setGeometry(at.fan);
+}
+
+void ColourListGroup::open()
+{
+    if (tFan)
+        tFan->open();
+    scrollColors->PageStep = NumberFormat::toInt32(lstColors->height() / 16.0 - 1.0);
+}
+
+void ColourListGroup::FillSystems(const QStringList& names, int start)
+{
+    {
+        const QSignalBlocker quiet(pmSystems);
+        pmSystems->clear();
+        pmSystems->addItems(names);
+        pmSystems->setCurrentIndex(-1);
+    }
+    if (names.isEmpty())
+        return;
+    pmSystems->setCurrentIndex(std::clamp(start, 0, int(names.size()) - 1));
+}
+
+void ColourListGroup::UnpressFan()
+{
+    if (fanOnAir_ && tFan)
+        tFan->Unpress(true);
+}
+
+// ---- the system -------------------------------------------------------------------
+
+void ColourListGroup::pmSystems_Change()
+{
+    const QString name = pmSystems->currentText();
+    const QString file = CSFiles::ColorSystems.value(name);
+    const bool loaded = !file.isEmpty() && QFileInfo::exists(file);
+    if (loaded) {
+        std::vector<CSFiles::ColorRow> rows;
+        // The reader empties both when the file cannot be read, so row i is always colour i.
+        CSFiles::ReadSystemToListAndArray(file, rows, *colours_);
+        lstColors->setRows(rows);
+        lstColors->doItemsLayout(); // its scroll range now, not at the next event loop turn
+        loadedName_ = name;
+        emit Loaded(name);
+    }
+    srcColors->Reset();
+    setScrollMaximum(lstColors->ListCount() - scrollColors->PageStep);
+    scrollColors->setValue(0);
+    const bool available = CSFiles::CheckFan(name);
+    emit FanAvailable(available);
+    if (tFan) {
+        if (available) {
+            if (!tFan->isEnabled())
+                tFan->Enable();
+        } else {
+            if (fanOnAir_)
+                tFan->Unpress(true);
+            if (tFan->isEnabled())
+                tFan->Disable();
+        }
+    }
+    if (available && fanOnAir_)
+        emit FanChanged(colours_, name);
+    emit SystemChanged(name, loaded);
+}
+
+// ---- list and bar -------------------------------------------------------------------
+
+void ColourListGroup::setScrollMaximum(int maximum)
+{
+    if (maximum > 0) {
+        scrollColors->setMaximum(maximum);
+        return;
+    }
+    // Nothing to scroll: no bar, whatever the page step says.
+    scrollColors->Reset(maximum, -1);
+    const bool shown = !(scrollColors->isHidden() && scrollColors->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    if (shown) {
+        scrollColors->hide();
+        scrollColors_IDontMakeSense();
+    }
+}
+
+void ColourListGroup::lstColors_Change()
+{
+    emit Change(lstColors->ListIndex());
+    if (lstColors->ScrollPosition() != scrollColors->Value())
+        scrollColors->setValue(lstColors->ScrollPosition());
+}
+
+void ColourListGroup::lstColors_Scrolled(int position)
+{
+    if (scrollingFromBar_)
+        return;
+    if (position != scrollColors->Value())
+        scrollColors->setValue(position);
+}
+
+void ColourListGroup::lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled)
+{
+    if (column != 0)
+        return;
+    lstColors->PaintColourSquare(g, row, rowColour_);
+    *handled = true;
+}
+
+void ColourListGroup::lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int, int, bool* handled)
+{
+    if (column != 0)
+        return;
+    lstColors->PaintColourName(g, row);
+    *handled = true;
+}
+
+void ColourListGroup::scrollColors_ValueChanged(int value)
+{
+    scrollingFromBar_ = true;
+    lstColors->setScrollPosition(value);
+    scrollingFromBar_ = false;
+}
+
+void ColourListGroup::scrollColors_IDontMakeSense()
+{
+    if (listWide_)
+        return;
+    listWide_ = true;
+    lstColors->resize(lstColors->width() + 14, lstColors->height());
+}
+
+void ColourListGroup::scrollColors_IMakeSense()
+{
+    if (!listWide_)
+        return;
+    listWide_ = false;
+    lstColors->resize(lstColors->width() - 14, lstColors->height());
+}
+
+// ---- search ---------------------------------------------------------------------------
+
+void ColourListGroup::srcColors_SearchFirst(const QString& text)
+{
+    ObjectExtends::SearchIndex(lstColors, text, 0, true);
+}
+
+void ColourListGroup::srcColors_SearchNext(const QString& text)
+{
+    ObjectExtends::SearchIndex(lstColors, text, 0, false);
+}
+
+void ColourListGroup::srcColors_SearchCleared()
+{
+    lstColors->setListIndex(-1);
+}
+
+// ---- fan toggle -------------------------------------------------------------------------
+
+void ColourListGroup::tFan_TogglePress()
+{
+    emit ShowFan(colours_, pmSystems->currentText(), true);
+    fanOnAir_ = true;
+}
+
+void ColourListGroup::tFan_ToggleUnpress()
+{
+    fanOnAir_ = false;
+    emit ShowFan(colours_, pmSystems->currentText(), false);
+}
+
+void ColourListGroup::tFan_MouseEnter()
+{
+    const QString help = tFan->isEnabled() ? kFanHelp : kNoFanHelp;
+    tFan->Help = help;
+    tFan->setToolTip(help);
+}

@@ -1,0 +1,105 @@
+// Every tool window as the palette opens it: through the tool registry, one
+// at a time, and a closed window is never handed out again. The colour range's
+// hand-over opens the colour values on exactly the row it names.
+#include "common/ToolWindowFixture.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/platform/HandOver.h"
+#include "controls/pipette/KeyState.h"
+#include "tools/colorvalues/wndColorValues.h"
+#include "tools/colorvalues/wndFullScreen.h"
+#include "tools/pipette/wndPipette.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+class ToolWindows : public ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        Platform::setScreenSampler([](const QRect& area) {
+            QImage img(area.size(), QImage::Format_RGB32);
+            img.fill(Qt::gray);
+            return img;
+        });
+        KeyState::setSource([](KeyState::Key) { return false; });
+    }
+};
+
+TEST_F(ToolWindows, AClosedWindowIsNeverHandedOutAgain)
+{
+    using ToolRegistry::Tool;
+    for (Tool tool : {Tool::ColorValues, Tool::Pipette}) {
+        SCOPED_TRACE(int(tool));
+        QPointer<QWidget> first = ToolRegistry::open(tool);
+        ASSERT_TRUE(first);
+        const QString title = first->windowTitle();
+        EXPECT_EQ(ToolRegistry::window(tool), first.data()) << "one window while it is open";
+
+        // Right after close(), before the deferred delete: a new window.
+        first->close();
+        QPointer<QWidget> second = ToolRegistry::open(tool);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second.data(), first.data());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        ASSERT_TRUE(second);
+        EXPECT_TRUE(second->isVisible());
+        EXPECT_EQ(second->windowTitle(), title);
+        EXPECT_EQ(ToolRegistry::window(tool), second.data());
+        closeAndForget(second);
+        EXPECT_TRUE(second.isNull());
+    }
+}
+
+TEST_F(ToolWindows, TheReopenedColourValuesWindowWorks)
+{
+    auto* values = openTool<class wndColorValues>(ToolRegistry::Tool::ColorValues);
+    ASSERT_TRUE(values);
+    closeAndForget(values);
+    values = openTool<class wndColorValues>(ToolRegistry::Tool::ColorValues);
+    ASSERT_TRUE(values);
+    ASSERT_GT(values->lstColors->ListCount(), 2);
+    values->lstColors->setListIndex(2);
+    EXPECT_TRUE(values->lblFieldValues[0]->text().startsWith(QStringLiteral("La*b*: ")));
+    EXPECT_EQ(values->reportTexts().value(1), values->lstColors->Cell(2, 0));
+    // Its menu bar is its own again.
+    ASSERT_TRUE(values->menuBar());
+    EXPECT_EQ(values->menuBar()->objectName(), QStringLiteral("mnuColval"));
+
+    // The full-screen swatch follows the same rule.
+    QPointer<class wndFullScreen> full = wndFullScreen();
+    full->close();
+    EXPECT_NE(wndFullScreen(), full.data());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(full.isNull());
+    delete wndFullScreen();
+}
+
+TEST_F(ToolWindows, TheColourValuesOpenOnTheHandedSystemAndRow)
+{
+    const QStringList systems = CSFiles::ColorSystems.keys();
+    ASSERT_GE(systems.size(), 2);
+    const QString system = systems.last();
+    HandOver::colourValuesAt(system, 5);
+    auto* values = wndColorValues();
+    ASSERT_TRUE(values->isVisible());
+    EXPECT_EQ(values->pmSystems->currentText(), system);
+    EXPECT_EQ(values->lstColors->ListIndex(), 5);
+
+    // Open already: the same window takes the next colour; a row beyond the
+    // system selects nothing new, an unknown system changes nothing.
+    HandOver::colourValuesAt(systems.first(), 1);
+    EXPECT_EQ(wndColorValues(), values);
+    EXPECT_EQ(values->pmSystems->currentText(), systems.first());
+    EXPECT_EQ(values->lstColors->ListIndex(), 1);
+    HandOver::colourValuesAt(systems.first(), 1000000);
+    EXPECT_EQ(values->lstColors->ListIndex(), 1);
+    HandOver::colourValuesAt(QStringLiteral("Keine solche Sammlung"), 2);
+    EXPECT_EQ(values->pmSystems->currentText(), systems.first());
+    delete values;
+}
+
+} // namespace

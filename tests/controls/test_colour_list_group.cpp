@@ -1,0 +1,184 @@
+// The colour-list group that the colour input panel, the colour-values window
+// and the next tool windows share: loading, the list and its own bar, the
+// search and the fan toggle.
+#include "common/ModuleRestore.h"
+#include "controls/buttons/GUIButton.h"
+#include "controls/lists/ColourListGroup.h"
+#include "controls/lists/RegisteredListBox.h"
+#include "controls/lists/SearchField.h"
+#include "controls/lists/VerticalScrollBar.h"
+#include "controls/platform/Platform.h"
+#include "data/collection_fixtures.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray collection(const QByteArray& name, const QList<QByteArray>& labels)
+{
+    QByteArray out = fixture::header("clf\x05", name);
+    for (int i = 0; i < labels.size(); ++i)
+        fixture::record(out, labels[i], float(20 + i), float(i % 7 - 3), float(5 - i % 11));
+    return out;
+}
+
+QList<QByteArray> numbered(int count)
+{
+    QList<QByteArray> labels;
+    for (int i = 0; i < count; ++i)
+        labels << "Ton " + QByteArray::number(i + 1);
+    return labels;
+}
+
+class ColourListGroupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.path() + QStringLiteral("/Color Systems");
+        CSFiles::ColorSystems.clear();
+        auto add = [&](const QString& name, const QByteArray& bytes) {
+            CSFiles::ColorSystems.insert(name, fixture::write(folder, name + QStringLiteral(".vtq"), bytes));
+        };
+        add(QStringLiteral("Lang"), collection("Lang", numbered(60)));
+        add(QStringLiteral("Kurz"), collection("Kurz", numbered(3)));
+        add(QStringLiteral("Namen"), collection("Namen", {"Rot eins", "Blau zwei", "Rot drei", "Gelb", "Rot"}));
+        // "Lang" has a fan.
+        QByteArray fan;
+        for (int strip = 0; strip < 12; ++strip)
+            for (int index : {strip, 9999}) {
+                fan.append(char(index & 0xFF));
+                fan.append(char(index >> 8));
+            }
+        fixture::write(folder + QStringLiteral("/Fans"), "Lang.fan", fan);
+        CSFiles::CSystemsFolder = folder;
+
+        owner.resize(260, 400);
+        group = new ColourListGroup(&owner, {QRect(10, 10, 190, 20), QRect(10, 40, 206, 200), QRect(215, 40, 16, 200),
+                                             QRect(10, 250, 220, 20), QRect(210, 10, 20, 20)});
+        owner.show();
+        group->open();
+    }
+
+    void choose(const QString& name) { group->FillSystems({QStringLiteral("Lang"), QStringLiteral("Kurz"), QStringLiteral("Namen"), QStringLiteral("Fehlt")}, index(name)); }
+    static int index(const QString& name)
+    {
+        return QStringList{QStringLiteral("Lang"), QStringLiteral("Kurz"), QStringLiteral("Namen"), QStringLiteral("Fehlt")}.indexOf(name);
+    }
+
+    Platform::ScopedFakes fakes;
+    CollectionsRestore collections;
+    QTemporaryDir dir;
+    HomeOverride home{dir.path()};
+    QWidget owner;
+    ColourListGroup* group = nullptr;
+};
+
+TEST_F(ColourListGroupTest, ChoosingASystemFillsListAndColoursInOrder)
+{
+    QStringList events;
+    QObject::connect(group, &ColourListGroup::Loaded, [&](const QString& n) { events << "Loaded " + n; });
+    QObject::connect(group, &ColourListGroup::FanAvailable, [&](bool a) { events << (a ? "fan" : "no fan"); });
+    QObject::connect(group, &ColourListGroup::SystemChanged,
+                     [&](const QString& n, bool loaded) { events << n + (loaded ? " loaded" : " not loaded"); });
+    choose(QStringLiteral("Lang"));
+    EXPECT_EQ(events, (QStringList{"Loaded Lang", "fan", "Lang loaded"}));
+    EXPECT_EQ(group->lstColors->ListCount(), 60);
+    ASSERT_EQ(group->colours()->size(), 60u);
+    EXPECT_EQ(group->lstColors->Cell(59, 0), QStringLiteral("Ton 60"));
+    EXPECT_FLOAT_EQ(float((*group->colours())[59].L), 79.f);
+    EXPECT_TRUE(group->tFan->isEnabled());
+
+    // A name without a file loads nothing: the list keeps its rows.
+    events.clear();
+    group->pmSystems->setCurrentIndex(index(QStringLiteral("Fehlt")));
+    EXPECT_EQ(events, (QStringList{"no fan", "Fehlt not loaded"}));
+    EXPECT_EQ(group->loadedName(), QStringLiteral("Lang"));
+    EXPECT_FALSE(group->tFan->isEnabled());
+}
+
+TEST_F(ColourListGroupTest, OneChangePerSelectionAndNoEchoBetweenListAndBar)
+{
+    choose(QStringLiteral("Lang"));
+    QSignalSpy changes(group, &ColourListGroup::Change);
+    QSignalSpy barMoves(group->scrollColors, &VerticalScroll::ValueChanged);
+
+    // A click on a row: one Change, the bar where the list is.
+    const QRect row3 = group->lstColors->visualRect(group->lstColors->model()->index(3, 0));
+    QTest::mouseClick(group->lstColors->viewport(), Qt::LeftButton, {}, row3.center());
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toInt(), 3);
+
+    // Far down: the list scrolls, the bar follows once, and no second Change comes.
+    changes.clear();
+    group->lstColors->setListIndex(50);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_GT(group->scrollColors->Value(), 0);
+    EXPECT_EQ(group->scrollColors->Value(), group->lstColors->ScrollPosition());
+
+    // The bar moves the list; the list's own scroll does not move the bar back.
+    barMoves.clear();
+    group->scrollColors->setValue(10);
+    EXPECT_EQ(group->lstColors->ScrollPosition(), 10);
+    EXPECT_EQ(group->scrollColors->Value(), 10);
+    EXPECT_EQ(barMoves.size(), 1);
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST_F(ColourListGroupTest, TheBarHidesWhenNothingScrollsAndTheListWidensOnce)
+{
+    const int narrow = group->lstColors->width();
+    choose(QStringLiteral("Kurz"));
+    EXPECT_TRUE(group->scrollColors->isHidden());
+    EXPECT_EQ(group->lstColors->width(), narrow + 14);
+    choose(QStringLiteral("Namen")); // nothing to scroll again: still only one widening
+    EXPECT_EQ(group->lstColors->width(), narrow + 14);
+    choose(QStringLiteral("Lang"));
+    EXPECT_FALSE(group->scrollColors->isHidden());
+    EXPECT_EQ(group->lstColors->width(), narrow);
+
+    // A new placement keeps the widened list widened.
+    choose(QStringLiteral("Kurz"));
+    group->place({QRect(10, 10, 190, 20), QRect(10, 40, 206, 300), QRect(215, 40, 16, 300), QRect(10, 350, 220, 20),
+                  QRect(210, 10, 20, 20)});
+    EXPECT_EQ(group->lstColors->geometry(), QRect(10, 40, 220, 300));
+}
+
+TEST_F(ColourListGroupTest, SearchFindsForwardWithoutWrapping)
+{
+    choose(QStringLiteral("Namen"));
+    emit group->srcColors->SearchFirst(QStringLiteral("rot"));
+    EXPECT_EQ(group->lstColors->ListIndex(), 0);
+    emit group->srcColors->SearchNext(QStringLiteral("rot"));
+    EXPECT_EQ(group->lstColors->ListIndex(), 2);
+    emit group->srcColors->SearchNext(QStringLiteral("blau")); // only above: stays
+    EXPECT_EQ(group->lstColors->ListIndex(), 2);
+    emit group->srcColors->SearchCleared();
+    EXPECT_EQ(group->lstColors->ListIndex(), -1);
+}
+
+TEST_F(ColourListGroupTest, TheFanToggleShowsAndIsReleasedForASystemWithoutFan)
+{
+    choose(QStringLiteral("Lang"));
+    QStringList shows;
+    QObject::connect(group, &ColourListGroup::ShowFan,
+                     [&](const SystemColours& colours, const QString& name, bool show) {
+                         EXPECT_EQ(colours.get(), group->colours().get());
+                         shows << (show ? "show " : "hide ") + name;
+                     });
+    QTest::mouseClick(group->tFan, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(group->fanOnAir());
+    choose(QStringLiteral("Kurz"));
+    EXPECT_FALSE(group->fanOnAir());
+    EXPECT_FALSE(group->tFan->isEnabled());
+    EXPECT_EQ(shows, (QStringList{"show Lang", "hide Kurz"}));
+    emit group->tFan->MouseEnter();
+    EXPECT_EQ(group->tFan->toolTip(), QStringLiteral("Farbfächer nicht verfügbar"));
+}
+
+} // namespace
