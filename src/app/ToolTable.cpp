@@ -5,6 +5,8 @@
 #include "data/DezideVezaSet.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
+#include "tools/harmonies/mnuHarmonies.h"
+#include "tools/harmonies/wndHarmonies.h"
 #include "tools/pipette/wndPipette.h"
 
 namespace ToolRegistry {
@@ -18,6 +20,9 @@ void installTools()
 {
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
+    setWindow(Tool::Harmonies, [] { return wndHarmonies(); });
+    setMenuBar(Tool::Harmonies, [] { return mnuHarmonies(); });
+    setColourPanel(Tool::Harmonies, [] { return wndHarmonies()->inputColor; });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
 
     HandOver::colourToTool.install([](HandOver::ColourTaker taker, int red, int green, int blue) {

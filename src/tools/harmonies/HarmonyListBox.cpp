@@ -19,6 +19,7 @@ HarmonyListBox::HarmonyListBox(int index, QWidget* parent)
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
 }
