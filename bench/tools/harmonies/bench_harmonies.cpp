@@ -1,7 +1,8 @@
 // The harmonies window on the largest sample colour system: opening it (the
 // controls, loading the system, the three harmonies twice, first ideal then
 // matched to real colours, and the lists and canvases), and one step of the
-// lightness slider with real-colour matching (computation, list and canvas).
+// lightness slider with real-colour matching (computation, list and canvas),
+// and a new input colour (all three harmonies with their lists and canvases).
 #include "colourinput/ColorInputPanel.h"
 #include "common/bench_support.h"
 #include "controls/bench_app.h"
@@ -82,5 +83,20 @@ void BM_LightnessStepWithRealColours(benchmark::State& state)
     closeWindow(w);
 }
 BENCHMARK(BM_LightnessStepWithRealColours)->Unit(benchmark::kMillisecond);
+
+void BM_NewInputColour(benchmark::State& state)
+{
+    const size_t colours = setUp();
+    class wndHarmonies* w = wndHarmonies();
+    const EasyColor a(55, 40, 20, QString()), b(70, -30, 45, QString());
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        w->inputColor->SetUserColor(flip ? a : b);
+    }
+    state.counters["colours"] = double(colours);
+    closeWindow(w);
+}
+BENCHMARK(BM_NewInputColour)->Unit(benchmark::kMillisecond);
 
 } // namespace
