@@ -58,6 +58,9 @@ function(zelvo_bench target)
     add_dependencies(${target} sampledata)
   endif()
   add_test(NAME ${target}.smoke COMMAND ${target} --benchmark_min_time=0.001)
+  # The smoke only shows that every benchmark runs; under AddressSanitizer on a
+  # busy machine (the suite at twice the cores beside other builds) the largest
+  # collections' set-up alone took longer than ten minutes, so the limit is wide.
   set_tests_properties(${target}.smoke PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}" TIMEOUT 600)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SAMPLE_HOME=${CMAKE_BINARY_DIR}" TIMEOUT 1800)
 endfunction()

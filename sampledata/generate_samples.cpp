@@ -273,9 +273,10 @@ std::vector<Designed> zelvoMuster()
     return out;
 }
 
-std::vector<Entry> zelvoPastell()
+// Pastels: 12 hues, three light levels, four low chromas.
+std::vector<Designed> zelvoPastell()
 {
-    std::vector<Entry> out;
+    std::vector<Designed> out;
     for (int h = 0; h < 12; ++h)
         for (int L : {82, 88, 93})
             for (int C : {6, 12, 18, 24}) {
@@ -283,12 +284,13 @@ std::vector<Entry> zelvoPastell()
                 const double a = C * std::cos(rad), b = C * std::sin(rad);
                 if (!insideSrgb(L, a, b))
                     continue;
-                out.push_back({QStringLiteral("P %1-%2-%3#%4#")
-                                   .arg(h + 1)
-                                   .arg(L)
-                                   .arg(C)
-                                   .arg(lrvText(L)),
-                               double(L), a, b});
+                out.push_back({{QStringLiteral("P %1-%2-%3#%4#")
+                                    .arg(h + 1)
+                                    .arg(L)
+                                    .arg(C)
+                                    .arg(lrvText(L)),
+                                double(L), a, b},
+                               h, L, C});
             }
     return out;
 }
@@ -408,46 +410,51 @@ QByteArray fanBytes(const std::vector<std::vector<int>>& strips)
     return w.bytes();
 }
 
-// A fan file holds at least twelve strips: the chart's patches two by two in
-// chart order, or as many strips as there are patches when they are fewer.
-std::vector<std::vector<int>> pairedStrips(int patches)
+// A strip carries a handful of colours, as the cards of a real fan deck do,
+// so that its chips stay wide enough to point at.
+constexpr int kMinStrip = 5;
+constexpr int kMaxStrip = 9;
+
+// Cuts a run of colours into strips of kMinStrip to kMaxStrip colours, as even
+// as possible (a run of at least kMinStrip colours always fits).
+void appendStrips(std::vector<std::vector<int>>& strips, const std::vector<int>& run)
 {
-    const int strips = std::min(patches, 12);
-    std::vector<std::vector<int>> out(size_t(std::max(strips, 0)));
-    for (int i = 0; i < patches; ++i)
-        out[size_t(int64_t(i) * strips / patches)].push_back(i);
-    return out;
+    const int64_t n = int64_t(run.size());
+    const int64_t k = (n + kMaxStrip - 1) / kMaxStrip;
+    for (int64_t s = 0; s < k; ++s)
+        strips.emplace_back(run.begin() + s * n / k, run.begin() + (s + 1) * n / k);
 }
 
-// One strip per hue, lightest first and from grey to full within a lightness,
-// with a gap between lightness levels; the greys make the last strip.
-std::vector<std::vector<int>> zelvoMusterFan(const std::vector<Designed>& colours)
+// A designed collection as a fan: per hue, its chroma levels from grey to
+// full, each lightest first; a level too short for a strip of its own joins
+// its neighbour. The greys make the last strips. A fan file holds at least
+// twelve strips.
+std::vector<std::vector<int>> designedFan(const std::vector<Designed>& colours)
 {
-    std::map<int, std::vector<int>> byHue;
+    std::map<int, std::map<int, std::vector<int>>> byHueAndChroma;
     for (int i = 0; i < int(colours.size()); ++i)
-        byHue[colours[i].hueIndex].push_back(i);
-    std::vector<std::vector<int>> strips;
-    auto order = [&](std::vector<int> ids) {
-        std::sort(ids.begin(), ids.end(), [&](int p, int q) {
-            if (colours[p].L != colours[q].L)
-                return colours[p].L > colours[q].L;
-            return colours[p].C < colours[q].C;
-        });
-        std::vector<int> strip;
-        for (size_t i = 0; i < ids.size(); ++i) {
-            if (i > 0 && colours[ids[i]].L != colours[ids[i - 1]].L)
-                strip.push_back(-1);
-            strip.push_back(ids[i]);
-        }
-        return strip;
+        byHueAndChroma[colours[i].hueIndex][colours[i].C].push_back(i);
+    auto lightestFirst = [&](std::vector<int>& ids) {
+        std::sort(ids.begin(), ids.end(), [&](int p, int q) { return colours[p].L > colours[q].L; });
     };
-    for (auto& [hue, ids] : byHue)
+    std::vector<std::vector<int>> strips;
+    auto addHue = [&](std::map<int, std::vector<int>>& levels) {
+        std::vector<std::vector<int>> runs;
+        for (auto& [chroma, ids] : levels) {
+            lightestFirst(ids);
+            if (!runs.empty() && (int(ids.size()) < kMinStrip || int(runs.back().size()) < kMinStrip))
+                runs.back().insert(runs.back().end(), ids.begin(), ids.end());
+            else
+                runs.push_back(ids);
+        }
+        for (const auto& run : runs)
+            appendStrips(strips, run);
+    };
+    for (auto& [hue, levels] : byHueAndChroma)
         if (hue >= 0)
-            strips.push_back(order(ids));
-    // Greys: one chip per strip slot, no gaps.
-    std::vector<int> greys = byHue[-1];
-    std::sort(greys.begin(), greys.end(), [&](int p, int q) { return colours[p].L > colours[q].L; });
-    strips.push_back(greys);
+            addHue(levels);
+    if (byHueAndChroma.count(-1))
+        addHue(byHueAndChroma[-1]);
     return strips;
 }
 
@@ -577,7 +584,11 @@ int main(int argc, char** argv)
                  collectionFile("clf\x05" "Farbsystem", nameString(display, english, description), true, entries));
     };
     writeSystem("Zelvo Muster", "Zelvo samples", "Musterkollektion", musterEntries);
-    writeSystem("Zelvo Pastell", "Zelvo pastels", "Pastelltöne", zelvoPastell());
+    const std::vector<Designed> pastell = zelvoPastell();
+    std::vector<Entry> pastellEntries;
+    for (const Designed& d : pastell)
+        pastellEntries.push_back(d.entry);
+    writeSystem("Zelvo Pastell", "Zelvo pastels", "Pastelltöne", pastellEntries);
     writeSystem(QStringLiteral("Zelvo Erdtöne"), "Zelvo earth", "Erdtöne", zelvoErdtoene());
     writeSystem(QStringLiteral("Zelvo Grautöne"), "Zelvo greys", "Grautöne", zelvoGrautoene());
     writeSystem("Bildschirmfarben", "Screen colours", "Benannte Bildschirmfarben", screenColours());
@@ -591,12 +602,9 @@ int main(int argc, char** argv)
         {"SpyderChecker24.cie", "Farbkarte Eiche 24", "Oak chart 24", true},
         {"CMP_Digital_Target-4.cie", "Farbkarte Linde 570", "Linden chart 570", false},
     };
-    std::vector<Entry> mapleChart;
     for (const RefChart& chart : charts) {
         const std::vector<Entry> entries = refChart(chart);
         const QString display = QString::fromUtf8(chart.displayName);
-        if (display == QStringLiteral("Farbkarte Ahorn"))
-            mapleChart = entries;
         writeSystem(display, QString::fromUtf8(chart.englishName), QStringLiteral("Messwerte einer Farbkarte"),
                     entries);
         writeInfoText(folder, display,
@@ -604,9 +612,9 @@ int main(int argc, char** argv)
                       QStringLiteral("Measured values of a colour chart with %1 patches.").arg(entries.size()));
     }
 
-    // Fans: the maker's collection and "Farbkarte Ahorn".
-    saveFile(folder + QStringLiteral("/Fans/Zelvo Muster.fan"), fanBytes(zelvoMusterFan(muster)));
-    saveFile(folder + QStringLiteral("/Fans/Farbkarte Ahorn.fan"), fanBytes(pairedStrips(int(mapleChart.size()))));
+    // Fans: the maker's collection and its pastels.
+    saveFile(folder + QStringLiteral("/Fans/Zelvo Muster.fan"), fanBytes(designedFan(muster)));
+    saveFile(folder + QStringLiteral("/Fans/Zelvo Pastell.fan"), fanBytes(designedFan(pastell)));
 
     writeInfo(folder, muster);
     writeSourceInfos(folder);

@@ -8,7 +8,7 @@ build="$1"; shift
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libhpdf-dev libgtest-dev libgmock-dev
           libbenchmark-dev liblcms2-dev fonts-liberation2 icc-profiles-free argyll argyll-ref
-          x11-common locales)
+          x11-common locales qt6-translations-l10n)
 missing=()
 # The report tests read the written PDF files with tools of their own.
 packages+=(poppler-utils qpdf)

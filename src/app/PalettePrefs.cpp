@@ -35,7 +35,13 @@ State read()
 bool write(const QString& path, const State& state)
 {
     const char bytes[2] = {char(state.gState == 1 ? 1 : 0), char(state.buttonState == 1 ? 1 : 0)};
-    return AtomicFile::write(path, QByteArray(bytes, 2));
+    const QByteArray wanted(bytes, 2);
+    // Unchanged: nothing is written, so closing the palette (and with it the
+    // program) never waits on the disk for it.
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == wanted.size() && current.readAll() == wanted)
+        return true;
+    return AtomicFile::write(path, wanted);
 }
 
 bool write(const State& state)

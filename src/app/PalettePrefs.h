@@ -19,7 +19,7 @@ State read(const QString& path);
 State read();
 
 // Writes the two bytes atomically: on failure the old file stays whole and the
-// result is false.
+// result is false. A file that already holds them is left alone.
 bool write(const QString& path, const State& state);
 bool write(const State& state);
 

@@ -1,5 +1,6 @@
 #include "app/ToolRegistry.h"
 
+#include "app/wndMyMsgBox.h"
 #include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
 #include "data/DezideVezaSet.h"
@@ -8,6 +9,7 @@
 #include "tools/harmonies/mnuHarmonies.h"
 #include "tools/harmonies/wndHarmonies.h"
 #include "tools/pipette/wndPipette.h"
+#include "tools/rgbsetup/wndRGBSetup.h"
 
 namespace ToolRegistry {
 
@@ -24,6 +26,10 @@ void installTools()
     setMenuBar(Tool::Harmonies, [] { return mnuHarmonies(); });
     setColourPanel(Tool::Harmonies, [] { return wndHarmonies()->inputColor; });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
+    setWindow(Tool::RGBSetup, [] { return wndRGBSetup(); });
+    wndRGBSetup::messageBox.install([](const QString& message, const QString& title, const QImage& picture) {
+        wndMyMsgBox box(message, title, picture, ToolWindow::current<class wndRGBSetup>());
+    });
 
     HandOver::colourToTool.install([](HandOver::ColourTaker taker, int red, int green, int blue) {
         handColour(taker == HandOver::ColourTaker::Next ? Tool::Next : Tool::Harmonies, red, green, blue);

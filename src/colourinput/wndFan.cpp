@@ -320,6 +320,17 @@ QPoint FanLink::placement() const
     return owner_ ? FanPlacement(owner_->frameGeometry(), fanFrame, dock_) : QPoint();
 }
 
+void FanLink::dock()
+{
+    if (!fan_ || !owner_)
+        return;
+    // The frame size this place was worked out with: a window manager gives
+    // the window its frame only after it is shown (again), and the window
+    // then docks anew with it (eventFilter).
+    dockedFrame_ = fan_->frameGeometry().size();
+    fan_->move(placement());
+}
+
 void FanLink::attach(ColourListGroup* group)
 {
     if (!group)
@@ -347,22 +358,21 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
 {
     if (!fan_) {
         fan_ = new wndFan(owner_);
+        fan_->installEventFilter(this);
         connect(fan_, &wndFan::Released, this, &FanLink::Released);
         const QPoint at = placement();
         fan_->Init(sysName, colours, at.x(), at.y());
-        fan_->show();
-        // The frame is known once shown: dock again with its real size.
-        fan_->move(placement());
         fan_->Receiver = list;
         fan_->actionButton = toggle;
-        return;
-    }
-    const QPoint at = placement();
-    if (fan_->sysName != sysName)
+    } else if (fan_->sysName != sysName) {
+        const QPoint at = placement();
         fan_->Init(sysName, colours, at.x(), at.y());
-    else
-        fan_->move(at);
+    }
+    // In place before it shows, so it never flashes up elsewhere; and again
+    // once shown, with the frame it may just have got.
+    dock();
     fan_->show();
+    dock();
 }
 
 void FanLink::Hide()
@@ -377,13 +387,19 @@ void FanLink::SystemChanged(const QString& sysName, const std::vector<EasyColor>
         return;
     const QPoint at = placement();
     fan_->Init(sysName, colours, at.x(), at.y());
+    dock();
 }
 
 bool FanLink::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == owner_ && fan_) {
+    if (fan_ && watched == fan_) {
+        // The window got (or changed) its frame since it was docked.
+        const bool moved = e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show;
+        if (moved && fan_->isVisible() && fan_->frameGeometry().size() != dockedFrame_)
+            dock();
+    } else if (watched == owner_ && fan_) {
         if (e->type() == QEvent::Move && fan_->isVisible())
-            fan_->move(placement());
+            dock();
         else if (e->type() == QEvent::Close)
             // Whether the owner accepts its close is known only afterwards.
             QTimer::singleShot(0, this, [this] {

@@ -133,6 +133,7 @@ public:
     // True for the owner's own fan window (its owner ignores a deactivation
     // towards it).
     bool isOwnFan(const QWidget* w) const { return w && w == fan_.data(); }
+    // Where the window's frame belongs now, beside the owner's frame.
     QPoint placement() const;
 
 signals:
@@ -142,7 +143,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The one way the window is put in its place: on first showing, on a
+    // change of system, on showing again, when the owner moves and when the
+    // window manager gives the window its frame.
+    void dock();
+
     QPointer<QWidget> owner_;
     FanDock dock_;
     QPointer<wndFan> fan_;
+    QSize dockedFrame_;
 };

@@ -123,6 +123,48 @@ QString numberToText(double value)
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
+namespace {
+
+// The power of ten of a number's first significant digit, for a number in
+// the form the reader below collects ("-0.00123e-7"); saturates instead of
+// overflowing on absurd exponents.
+long long decimalMagnitude(const QByteArray& num)
+{
+    qsizetype i = (num.startsWith('-') || num.startsWith('+')) ? 1 : 0;
+    long long leadingDigits = 0; // significant digits before the decimal mark
+    long long fractionZeros = 0; // zeros after the mark before the first significant digit
+    bool significant = false;
+    for (; i < num.size() && num[i] >= '0' && num[i] <= '9'; ++i) {
+        significant = significant || num[i] != '0';
+        if (significant)
+            ++leadingDigits;
+    }
+    if (i < num.size() && num[i] == '.')
+        for (++i; i < num.size() && num[i] >= '0' && num[i] <= '9'; ++i) {
+            if (significant)
+                continue;
+            if (num[i] != '0')
+                significant = true;
+            else
+                ++fractionZeros;
+        }
+    long long exponent = 0;
+    if (i < num.size() && num[i] == 'e') {
+        ++i;
+        const bool negative = i < num.size() && num[i] == '-';
+        if (i < num.size() && (num[i] == '-' || num[i] == '+'))
+            ++i;
+        for (; i < num.size(); ++i)
+            exponent = std::min(exponent * 10 + (num[i] - '0'), 1000000000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    const long long position = leadingDigits > 0 ? leadingDigits - 1 : -(fractionZeros + 1);
+    return position + exponent;
+}
+
+} // namespace
+
 double textToNumber(const QString& text)
 {
     // Lenient: skip leading blanks, take the longest leading number, ignore the rest.
@@ -167,9 +209,17 @@ double textToNumber(const QString& text)
         ++first;
     double v = 0.0;
     const auto res = std::from_chars(first, last, v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: too large reads as infinity (a field
+        // then clamps it to its maximum like any other large value), too
+        // small as zero; either keeps its sign.
+        const bool negative = num.startsWith('-');
+        const double magnitude = decimalMagnitude(num) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
     if (res.ec != std::errc())
-        return 0.0; // beyond the double range
-    return std::isfinite(v) ? v : 0.0;
+        return 0.0;
+    return v;
 }
 
 int toInt32(double v)

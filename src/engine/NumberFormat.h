@@ -11,7 +11,8 @@
 //
 // numberToText()/textToNumber() are the data forms: C locale, shortest text that
 // reads back to the same double, and a lenient reader that takes the leading
-// number of a text and gives 0 where there is none.
+// number of a text and gives 0 where there is none. A number too large for a
+// double reads as an infinity of its sign, one too small as zero.
 #include <QLocale>
 #include <QString>
 

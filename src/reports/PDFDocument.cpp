@@ -15,6 +15,21 @@
 namespace {
 
 constexpr const char* kEncoding = "WinAnsiEncoding";
+// The longest string libharu takes in one call, in bytes.
+constexpr qsizetype kMaxString = HPDF_LIMIT_MAX_STRING_LEN;
+
+// A text of the document information: the encoder maps control characters
+// to U+0000, so each becomes a blank (as a viewer shows a tab of the page
+// text); a text beyond the library's limit is cut to it.
+QByteArray infoText(const QString& text)
+{
+    QByteArray bytes = WinAnsi::fromUnicode(text);
+    for (char& c : bytes)
+        if ((c >= 0x01 && c < 0x20) || c == 0x7F)
+            c = ' ';
+    bytes.truncate(kMaxString);
+    return bytes;
+}
 
 struct HaruError {
     bool failed = false;
@@ -219,8 +234,16 @@ void PDFText::render(PDFRenderer& out) const
             open = true;
         }
         const QByteArray bytes = WinAnsi::fromUnicode(all[i]);
-        HPDF_Page_TextOut(out.page, HPDF_REAL(out.x(Left)), HPDF_REAL(out.y(Top + double(i) * advance)),
-                          bytes.constData());
+        // The library takes at most kMaxString bytes in one go: a longer line
+        // goes on in pieces from where the previous piece ended.
+        for (qsizetype at = 0; at < bytes.size(); at += kMaxString) {
+            const QByteArray piece = bytes.mid(at, kMaxString);
+            if (at == 0)
+                HPDF_Page_TextOut(out.page, HPDF_REAL(out.x(Left)), HPDF_REAL(out.y(Top + double(i) * advance)),
+                                  piece.constData());
+            else
+                HPDF_Page_ShowText(out.page, piece.constData());
+        }
     }
     if (open)
         HPDF_Page_EndText(out.page);
@@ -361,7 +384,7 @@ QByteArray PDFDocument::toBytes() const
     };
     for (const auto& [field, text] : info)
         if (!text->isEmpty())
-            HPDF_SetInfoAttr(doc, field, WinAnsi::fromUnicode(*text).constData());
+            HPDF_SetInfoAttr(doc, field, infoText(*text).constData());
 
     for (const PDFPage& p : pageList) {
         out.page = HPDF_AddPage(doc);

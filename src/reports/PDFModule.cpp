@@ -1,6 +1,7 @@
 #include "reports/PDFModule.h"
 
 #include "data/MyTypes.h"
+#include "engine/AtomicFile.h"
 #include "reports/ReportStyle.h"
 
 #include <QDebug>
@@ -14,6 +15,7 @@ QImage logo_d;
 const QString SaveFileBusy = QStringLiteral(
     "Die Datei kann nicht gesichert werden.\r"
     "Sie ist vielleicht in einem anderen Programm geöffnet oder schreibgeschützt.");
+const QString ReportNotMade = QStringLiteral("Der Bericht konnte nicht erstellt werden.");
 
 void ReadPDFDefaults()
 {
@@ -196,11 +198,14 @@ QString ProposedFileName(const QString& nameText)
     }
     const QString suffix = QStringLiteral(".pdf");
     constexpr qsizetype kMaxBytes = 255;
-    // Cut the stem, whole characters at a time, until name and suffix fit.
-    while (!stem.isEmpty() && stem.toUtf8().size() + suffix.size() > kMaxBytes) {
+    // Cut the stem, whole characters at a time, until name and suffix fit
+    // (counting the bytes as they go, so a very long name is cut at once).
+    qsizetype bytes = stem.toUtf8().size();
+    while (!stem.isEmpty() && bytes + suffix.size() > kMaxBytes) {
         qsizetype cut = stem.size() - 1;
         if (cut > 0 && stem.at(cut).isLowSurrogate() && stem.at(cut - 1).isHighSurrogate())
             --cut;
+        bytes -= QStringView(stem).mid(cut).toUtf8().size();
         stem.truncate(cut);
     }
     return stem + suffix;
@@ -210,13 +215,18 @@ bool SaveAsPDFandLaunch(const QString& file, const PDFDocument& document)
 {
     if (file.isEmpty())
         return false;
-    if (!document.SavePDF(file)) {
+    const auto fail = [&file](const QString& message) {
         if (showMessage)
-            showMessage(SaveFileBusy);
+            showMessage(message);
         else
-            qWarning().noquote() << SaveFileBusy << file;
+            qWarning().noquote() << message << file;
         return false;
-    }
+    };
+    const QByteArray bytes = document.toBytes();
+    if (bytes.isEmpty())
+        return fail(ReportNotMade);
+    if (!AtomicFile::write(file, bytes))
+        return fail(SaveFileBusy);
     if (openFile)
         openFile(file);
     return true;

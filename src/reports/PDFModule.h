@@ -43,6 +43,9 @@ void ReadPDFDefaults();
 
 // The program's message when a report file cannot be written.
 extern const QString SaveFileBusy;
+// The message when the report itself could not be made (the PDF library
+// refused it): the file is not to blame then.
+extern const QString ReportNotMade;
 
 // --- seams --------------------------------------------------------------------
 
@@ -87,9 +90,9 @@ void WriteHeadersAndFooters(PDFPage& page, const QString& title);
 QString ProposedFileName(const QString& nameText);
 
 // Writes the document to the file and opens it. Without a file nothing
-// happens. When the file cannot be written (or the document cannot be
-// serialised) the message SaveFileBusy is shown and an existing file stays
-// whole. True when the file was written.
+// happens. When the file cannot be written the message SaveFileBusy is
+// shown, when the document cannot be made ReportNotMade; an existing file
+// stays whole either way. True when the file was written.
 bool SaveAsPDFandLaunch(const QString& file, const PDFDocument& document);
 
 // The document information every report carries: author "Korvane",

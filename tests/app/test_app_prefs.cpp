@@ -4,6 +4,7 @@
 #include "common/TestOverrides.h"
 #include "controls/platform/AppRelated.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,28 @@ TEST(PalettePrefsTest, WritesTwoBytesAndAFailedWriteLeavesNothingBroken)
         EXPECT_EQ(old.readAll(), QByteArray("\x00\x01", 2));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prefs"});
+}
+
+// Closing the palette with its states unchanged writes nothing (no file
+// replaced, no wait for the disk); a change is written.
+TEST(PalettePrefsTest, AnUnchangedStateLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs");
+    ASSERT_TRUE(PalettePrefs::write(path, {0, 1}));
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    auto stamp = [&path] { return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC(); };
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(stamp(), old);
+    EXPECT_TRUE(PalettePrefs::write(path, {0, 1}));
+    EXPECT_EQ(stamp(), old);
+    EXPECT_TRUE(PalettePrefs::write(path, {1, 1}));
+    EXPECT_NE(stamp(), old);
+    EXPECT_EQ(PalettePrefs::read(path).gState, 1);
 }
 
 TEST(PalettePrefsTest, FileLivesInTheProgramsOwnConfigFolder)

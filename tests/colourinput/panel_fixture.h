@@ -190,8 +190,19 @@ public:
             t << field(group, i)->text();
         return t;
     }
-    // Waits until the delayed reports of every field have arrived.
-    void settle() { QTest::qWait(40); }
+    // Waits until the delayed reports of every field and of the search field
+    // have arrived, and those they set off in turn.
+    void settle()
+    {
+        const auto pending = [this] {
+            for (int g = 0; g < 4; ++g)
+                for (int i = 0; i < (g == 3 ? 4 : 3); ++i)
+                    if (field(g, i)->vTimer->isActive())
+                        return true;
+            return panel->srcColors()->tmrAction->isActive();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pending(); }, 10000)) << "a delayed report never came";
+    }
     QString takeLog()
     {
         const QString s = log.join(QLatin1Char(' '));

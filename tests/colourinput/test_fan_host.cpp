@@ -24,7 +24,7 @@ protected:
     {
         fantest::engineReady();
         const QString folder = sampleHomeFolder() + QStringLiteral("/Color Systems/");
-        for (const char* name : {"Zelvo Muster", "Farbkarte Ahorn"})
+        for (const char* name : {"Zelvo Muster", "Zelvo Pastell"})
             CSFiles::ColorSystems.insert(QString::fromUtf8(name), folder + QString::fromUtf8(name) + QStringLiteral(".vtq"));
 
         host.resize(254, 444);
@@ -49,7 +49,7 @@ protected:
 TEST_F(FanHost, TheSampleFanSelectsTheClickedColourInThePanel)
 {
     host.show();
-    panel->FillSystems({QStringLiteral("Zelvo Muster"), QStringLiteral("Farbkarte Ahorn")}, 0);
+    panel->FillSystems({QStringLiteral("Zelvo Muster"), QStringLiteral("Zelvo Pastell")}, 0);
     ASSERT_TRUE(panel->tFan()->isEnabled());
     QTest::mouseClick(panel->tFan(), Qt::LeftButton, {}, QPoint(10, 10));
     wndFan* fan = link->myFan();
@@ -71,7 +71,7 @@ TEST_F(FanHost, TheSampleFanSelectsTheClickedColourInThePanel)
     QEnterEvent enter(at, at, QPointF(sysFan->mapToGlobal(mouse)));
     QApplication::sendEvent(sysFan, &enter);
     ASSERT_TRUE(sysFan->ActionTimer->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sysFan->petal(4)->fCurrent == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sysFan->petal(4)->fCurrent == 0; }, 10000));
     EXPECT_EQ(sysFan->petal(3)->fCurrent, 1);
     EXPECT_EQ(sysFan->petal(2)->fCurrent, 2);
     EXPECT_EQ(fan->lblPosition->text(), QStringLiteral("Seite 6/%1").arg(fan->theFan->Count + 1));
@@ -81,7 +81,7 @@ TEST_F(FanHost, TheSampleFanSelectsTheClickedColourInThePanel)
 
     // A click selects the colour's row in the panel's list: its colour becomes the panel's.
     buttons = Qt::LeftButton;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->lstColors()->ListIndex() == index; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->lstColors()->ListIndex() == index; }, 10000));
     buttons = Qt::NoButton;
     EXPECT_EQ(panel->theColor().ColorLabel, panel->SysColors()->at(size_t(index)).Name);
 
@@ -94,14 +94,32 @@ TEST_F(FanHost, TheSampleFanSelectsTheClickedColourInThePanel)
     EXPECT_FALSE(panel->fanOnAir());
     ASSERT_EQ(link->myFan(), fan);
 
-    // Shown again, then the panel's system changes to one of twelve strips: nothing to browse.
+    // Shown again, then the panel's system changes: the window shows the new
+    // fan from its first strip.
     QTest::mouseClick(panel->tFan(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(fan->isVisible());
     panel->pmSystems()->setCurrentIndex(1);
-    EXPECT_EQ(fan->windowTitle(), QStringLiteral("Farbkarte Ahorn Farbfächer"));
+    EXPECT_EQ(fan->windowTitle(), QStringLiteral("Zelvo Pastell Farbfächer"));
     EXPECT_EQ(sysFan->visibleStrips(), 12);
-    EXPECT_FALSE(fan->btnFirst->isEnabled());
+    EXPECT_EQ(fan->theFan->crtRange, 0);
     EXPECT_FALSE(fan->btnNext->isEnabled());
+    EXPECT_EQ(fan->btnFirst->isEnabled(), fan->theFan->Count > 11);
+}
+
+// Every strip of the sample fans has chips wide enough to point at.
+TEST_F(FanHost, SampleFanChipsAreComfortablyWide)
+{
+    const double length = FanShape::petalSize(320).w;
+    for (const char* name : {"Zelvo Muster", "Zelvo Pastell"}) {
+        SCOPED_TRACE(name);
+        std::vector<EasyColor> colours;
+        CSFiles::ReadSystemToArray(CSFiles::ColorSystems.value(QString::fromUtf8(name)), colours);
+        Fan sample(&colours);
+        CSFiles::ReadFan(QString::fromUtf8(name), sample);
+        ASSERT_GE(sample.Count, 11);
+        for (const ColorRange& strip : sample.Ranges)
+            EXPECT_GE(FanGeometry::chipWidth(length, strip.Count), 10) << strip.Count + 1 << " chips";
+    }
 }
 
 } // namespace

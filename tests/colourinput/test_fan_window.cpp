@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -69,6 +71,23 @@ protected:
         if (!fan)
             fan = new wndFan();
         fan->Init(name, colours, 40, 60);
+    }
+    // The systems "Eins" (14 strips, returned) and "Zwei" (20 strips, left in
+    // colours), and a shown owner window that its close deletes, with its link.
+    std::vector<EasyColor> writeEinsAndZwei()
+    {
+        writeSystem(QStringLiteral("Eins"), 14);
+        const std::vector<EasyColor> one = colours;
+        writeSystem(QStringLiteral("Zwei"), 20);
+        return one;
+    }
+    static QWidget* shownOwner(const QRect& geometry)
+    {
+        auto* owner = new QWidget;
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        owner->setGeometry(geometry);
+        owner->show();
+        return owner;
     }
     int chips() const
     {
@@ -351,13 +370,8 @@ TEST(FanDocking, Placement)
 // the owner moving re-docks, the owner closing closes the fan window.
 TEST_F(FanWindow, LinkFollowsItsOwner)
 {
-    writeSystem(QStringLiteral("Eins"), 14);
-    const std::vector<EasyColor> one = colours;
-    writeSystem(QStringLiteral("Zwei"), 20);
-    auto* owner = new QWidget;
-    owner->setAttribute(Qt::WA_DeleteOnClose);
-    owner->setGeometry(600, 100, 300, 500);
-    owner->show();
+    const std::vector<EasyColor> one = writeEinsAndZwei();
+    QWidget* owner = shownOwner(QRect(600, 100, 300, 500));
     auto& link = *new FanLink(owner, FanDock::Bottom); // deleted with its owner
     RegisteredListBox list;
     GUIButton toggle;
@@ -387,6 +401,51 @@ TEST_F(FanWindow, LinkFollowsItsOwner)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(fan);
+}
+
+// Opening, a change of system, hiding and showing again and showing another
+// system all put the window's frame in one place beside the unmoved owner.
+TEST_F(FanWindow, EveryWayOfShowingGivesOnePlace)
+{
+    const std::vector<EasyColor> one = writeEinsAndZwei();
+    QWidget* owner = shownOwner(QRect(640, 180, 300, 500));
+    auto& link = *new FanLink(owner, FanDock::Centre);
+    RegisteredListBox list;
+    GUIButton toggle;
+
+    link.Show(QStringLiteral("Eins"), one, &list, &toggle);
+    fan = link.myFan();
+    ASSERT_TRUE(fan);
+    const QRect frame = fan->frameGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    // The frame, not the inside, docks: the two differ where the window has a frame.
+    EXPECT_EQ(frame.topLeft(), FanPlacement(ownerFrame, frame.size(), FanDock::Centre));
+    EXPECT_EQ(frame.right() + 1, ownerFrame.left());
+    EXPECT_LE(std::abs((frame.top() - ownerFrame.top()) - (ownerFrame.bottom() - frame.bottom())), 1) << "centred";
+
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"system changed", [&] { link.SystemChanged(QStringLiteral("Zwei"), colours); }},
+        {"hidden and shown", [&] {
+             link.Hide();
+             link.Show(QStringLiteral("Zwei"), colours, &list, &toggle);
+         }},
+        {"shown with another system", [&] {
+             link.Hide();
+             link.Show(QStringLiteral("Eins"), one, &list, &toggle);
+         }},
+        {"shown again", [&] { link.Show(QStringLiteral("Eins"), one, &list, &toggle); }},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_TRUE(fan->isVisible()) << step.step;
+        EXPECT_EQ(fan->frameGeometry(), frame) << step.step;
+        EXPECT_EQ(owner->frameGeometry(), ownerFrame) << step.step;
+    }
+    owner->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

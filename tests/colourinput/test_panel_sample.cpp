@@ -217,8 +217,8 @@ TEST_F(PanelSample, PlainClickShowsTheNoteInAReadableColourForThreeSeconds)
     // The timer hides it ...
     h.panel->tmrChip()->setInterval(5);
     QTest::mouseClick(h.panel->tChip(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::qWait(30);
-    EXPECT_TRUE(h.panel->lblColorCopied()->isHidden());
+    EXPECT_FALSE(h.panel->lblColorCopied()->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.panel->lblColorCopied()->isHidden(); }, 5000));
     // ... and so does any change of the colour before it.
     h.panel->tmrChip()->setInterval(3000);
     QTest::mouseClick(h.panel->tChip(), Qt::LeftButton, {}, QPoint(20, 20));

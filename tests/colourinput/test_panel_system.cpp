@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QWheelEvent>
+#include <cstdlib>
 
 using namespace paneltest;
 
@@ -285,6 +286,19 @@ TEST_F(PanelSystem, FanToggleFollowsTheSystemAndTellsTheOwnerInOrder)
     EXPECT_FALSE(h.panel->fanOnAir());
     EXPECT_FALSE(fan->IsPressed());
     EXPECT_FALSE(fan->isEnabled());
+    // The disabled face is grey (&h595959) around the greyed artwork, in the
+    // face's flat lower half; the enabled icon's tile covers the whole face.
+    auto greyFacePixels = [fan] {
+        const QImage face = fan->picture().convertToFormat(QImage::Format_ARGB32);
+        int grey = 0;
+        for (int y = 11; y < 19; ++y)
+            for (int x = 2; x < 18; ++x) {
+                const QRgb p = face.pixel(x, y);
+                grey += std::abs(qRed(p) - 0x59) <= 1 && std::abs(qGreen(p) - 0x59) <= 1 && std::abs(qBlue(p) - 0x59) <= 1;
+            }
+        return grey;
+    };
+    EXPECT_GE(greyFacePixels(), 15);
     auto helpOnEntry = [fan] {
         QEnterEvent e(QPointF(5, 5), QPointF(5, 5), fan->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(fan, &e);
@@ -294,6 +308,7 @@ TEST_F(PanelSystem, FanToggleFollowsTheSystemAndTellsTheOwnerInOrder)
     h.panel->pmSystems()->setCurrentIndex(0); // a fan again, the window hidden: nothing more
     EXPECT_EQ(h.takeLog(), "SystemChanged(Mit Faecher,true) FanAvailable(true)");
     EXPECT_TRUE(fan->isEnabled());
+    EXPECT_EQ(greyFacePixels(), 0);
     EXPECT_EQ(helpOnEntry(), "Farbauswahl per Farbfächer");
     // Pressed, then released by the owner (its window was deactivated).
     QTest::mouseClick(fan, Qt::LeftButton, {}, QPoint(10, 10));

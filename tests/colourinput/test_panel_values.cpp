@@ -193,7 +193,6 @@ TEST_F(PanelValues, ReturnAndTabReportAtOnce)
 {
     Host h;
     h.showActive(100000); // the delayed report never comes in this test
-    h.settle();
     typeInto(h.panel->efRGB(0), "12");
     const QString name = "RGB (" + h.texts(0).join("  ") + ")";
     h.takeLog();

@@ -1,6 +1,8 @@
 #include "controls/lists/RegisteredListBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -184,6 +186,52 @@ TEST(RegisteredListBoxInput, ClicksAndKeysDefaultUnlessTheOwnerTakesThem)
     QSignalSpy dbl(&lst, &RegisteredListBox::DoubleClick);
     QTest::mouseDClick(lst.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
     EXPECT_EQ(dbl.count(), 1);
+}
+
+
+// Tab and Shift+Tab move the focus through the window's order and leave the
+// selection alone; the arrows, Page Up/Down (six rows show), Home and End
+// move the selection.
+TEST(RegisteredListBoxInput, TabMovesTheFocusAndHomeEndReachTheEnds)
+{
+    QWidget window;
+    window.resize(200, 300);
+    auto* before = new QLineEdit(&window);
+    auto* lst = new RegisteredListBox(&window);
+    auto* after = new QComboBox(&window);
+    before->setGeometry(0, 0, 200, 20);
+    lst->setGeometry(0, 30, 200, 16 * 6 + 2);
+    after->setGeometry(0, 140, 200, 20);
+    QWidget::setTabOrder(before, lst);
+    QWidget::setTabOrder(lst, after);
+    lst->setRows(rows(20));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    lst->setFocus();
+    lst->setListIndex(3);
+    QSignalSpy changes(lst, &RegisteredListBox::Change);
+
+    QTest::keyClick(lst, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lst);
+    QTest::keyClick(lst, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(lst->ListIndex(), 3);
+    EXPECT_EQ(changes.count(), 0);
+
+    lst->setFocus();
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_End, 19}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_PageDown, 7},
+                 {Qt::Key_Up, 6},   {Qt::Key_PageUp, 0}, {Qt::Key_End, 19}};
+    for (const auto& m : moves) {
+        QTest::keyClick(lst, m.key);
+        EXPECT_EQ(lst->ListIndex(), m.row) << QKeySequence(m.key).toString().toStdString();
+    }
+    EXPECT_EQ(changes.count(), int(std::size(moves)));
 }
 
 } // namespace

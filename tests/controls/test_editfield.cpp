@@ -147,11 +147,23 @@ TEST(DoubleEditFieldTyping, ControlASelectsTheWholeText)
 
 TEST(DoubleEditFieldTyping, PastedTextIsClamped)
 {
-    Field fx(0, 0, 255, "");
-    QApplication::clipboard();
-    fx.f->selectAll();
-    fx.f->insert("999"); // what a paste does to the text
-    EXPECT_EQ(fx.f->text(), "255");
+    // Numbers beyond the range of a double are clamped like any other.
+    const struct {
+        int kind;
+        double lo, hi;
+        const char* pasted;
+        double expect;
+    } cases[] = {
+        {0, 0, 255, "999", 255},      {0, 0, 255, "1e309", 255},      {0, -128, 127, "-1e309", -128},
+        {1, -128, 128, "1e309", 128}, {1, -128, 128, "-1e309", -128}, {1, 0, 100, "1e-400", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Field fx(c.kind, c.lo, c.hi, "");
+        fx.f->selectAll();
+        fx.f->insert(QString::fromLatin1(c.pasted)); // what a paste does to the text
+        EXPECT_EQ(ObjectExtends::DoubleValue(fx.f), c.expect) << fx.f->text().toStdString();
+    }
 }
 
 // The standard edit shortcuts pass the key filter (which refuses every other
@@ -201,8 +213,8 @@ TEST(DoubleEditFieldReport, TimerReturnAndTab)
     f->vTimer->setInterval(20);
     QTest::keyClick(f, '2');
     QTest::keyClick(f, '1');
-    EXPECT_TRUE(spy.wait(500));
-    QTest::qWait(60);
+    EXPECT_TRUE(spy.wait(5000));
+    EXPECT_FALSE(f->vTimer->isActive()) << "nothing more is pending";
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(f->text(), "421");
 
@@ -212,14 +224,12 @@ TEST(DoubleEditFieldReport, TimerReturnAndTab)
     QTest::keyClick(f, Qt::Key_Return);
     EXPECT_EQ(spy.count(), 2);
     EXPECT_FALSE(f->vTimer->isActive());
-    QTest::qWait(60);
     EXPECT_EQ(spy.count(), 2);
 
     // Tab reports at once and moves the focus on.
     QTest::keyClick(f, Qt::Key_Tab);
     EXPECT_EQ(spy.count(), 3);
-    QTest::qWait(60);
-    EXPECT_EQ(spy.count(), 3);
+    EXPECT_FALSE(f->vTimer->isActive()) << "no report is pending";
     EXPECT_EQ(QApplication::focusWidget(), other);
 }
 

@@ -281,12 +281,9 @@ TEST(VerticalScrollRepeat, HeldArrowRepeatsOnItsTimer)
     b.bar->periodFast = 2;
     press(b.bar, 8, b.h() - 9);
     EXPECT_EQ(b.bar->tmrScroll->interval(), 30);
-    QTest::qWait(200);
-    EXPECT_GT(b.bar->Value(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.bar->Value() > 5; }, 5000));
     release(b.bar, 8, b.h() - 9);
-    const int v = b.bar->Value();
-    QTest::qWait(50);
-    EXPECT_EQ(b.bar->Value(), v);
+    EXPECT_FALSE(b.bar->tmrScroll->isActive()) << "the release stops the repeat";
     EXPECT_EQ(b.bar->tmrScroll->interval(), 30);
 }
 

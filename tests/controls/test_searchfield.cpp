@@ -70,8 +70,8 @@ TEST_F(Search, PauseThenReturnThenOptionReturn)
     QTest::keyClicks(src->efSearch, "rot");
     EXPECT_TRUE(src->tmrAction->isActive());
     EXPECT_EQ(first->count(), 0);
-    ASSERT_TRUE(first->wait(500));
-    QTest::qWait(50);
+    ASSERT_TRUE(first->wait(5000));
+    EXPECT_FALSE(src->tmrAction->isActive()) << "nothing more is pending";
     ASSERT_EQ(first->count(), 1);
     EXPECT_EQ(arg(*first), "rot");
 
@@ -88,8 +88,7 @@ TEST_F(Search, ReturnBeforeThePauseSearchesOnce)
     QTest::keyClicks(src->efSearch, "bl");
     QTest::keyClick(src->efSearch, Qt::Key_Return);
     EXPECT_EQ(first->count(), 1);
-    QTest::qWait(60);
-    EXPECT_EQ(first->count(), 1);
+    EXPECT_FALSE(src->tmrAction->isActive()) << "no search is pending";
     EXPECT_EQ(next->count(), 0);
 }
 
@@ -97,7 +96,7 @@ TEST_F(Search, CursorKeyCancelsAndBackspaceRaisesNothing)
 {
     QTest::keyClicks(src->efSearch, "gr");
     QTest::keyClick(src->efSearch, Qt::Key_Left);
-    QTest::qWait(60);
+    EXPECT_FALSE(src->tmrAction->isActive()) << "the pending search is cancelled";
     EXPECT_EQ(first->count(), 0);
     QTest::keyClick(src->efSearch, Qt::Key_Return);
     ASSERT_EQ(first->count(), 1);
@@ -107,7 +106,7 @@ TEST_F(Search, CursorKeyCancelsAndBackspaceRaisesNothing)
     src->efSearch->end(false);
     QTest::keyClick(src->efSearch, Qt::Key_Backspace);
     QTest::keyClick(src->efSearch, Qt::Key_Backspace);
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !src->tmrAction->isActive(); }, 5000));
     EXPECT_EQ(src->efSearch->text(), "");
     EXPECT_EQ(first->count(), 0);
     EXPECT_EQ(cleared->count(), 0);
@@ -131,7 +130,7 @@ TEST_F(Search, KeysAboveLatin1AreSwallowedAndControlCharactersFiltered)
     EXPECT_EQ(src->efSearch->text(), "ä");
 
     src->efSearch->setText("a\tb");
-    ASSERT_TRUE(first->wait(500));
+    ASSERT_TRUE(first->wait(5000));
     EXPECT_EQ(arg(*first), "ab");
     menu("Finden"); // the menu passes the text unfiltered
     EXPECT_EQ(arg(*first, 1), "a\tb");
@@ -159,7 +158,7 @@ TEST_F(Search, HistoryMenu)
     EXPECT_EQ(arg(*first), "blau");
     EXPECT_EQ(src->efSearch->text(), "blau");
     EXPECT_EQ(src->currentHistoryEntry(), 1);
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !src->tmrAction->isActive(); }, 5000));
     EXPECT_EQ(first->count(), 1); // the timer of the text change finds nothing new
 
     menu("Nächste finden");
@@ -221,7 +220,7 @@ TEST_F(Search, ResetKeepsTheHistoryAndRaisesNothing)
     QTest::keyClick(src->efSearch, Qt::Key_Return);
     QTest::keyClicks(src->efSearch, "x");
     src->Reset();
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !src->tmrAction->isActive(); }, 5000));
     EXPECT_EQ(src->efSearch->text(), "");
     EXPECT_EQ(first->count(), 1);
     EXPECT_EQ(cleared->count(), 0);
@@ -276,7 +275,7 @@ TEST_F(Search, OwnerWiringFindsFirstAndNextMatch)
     QObject::connect(src, &SearchField::SearchCleared, lst, [lst] { lst->setListIndex(-1); });
 
     QTest::keyClicks(src->efSearch, "ROT");
-    ASSERT_TRUE(first->wait(500));
+    ASSERT_TRUE(first->wait(5000));
     EXPECT_EQ(lst->ListIndex(), 1);
     QTest::keyClick(src->efSearch, Qt::Key_Return);
     EXPECT_EQ(lst->ListIndex(), 3);

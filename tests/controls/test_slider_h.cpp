@@ -150,8 +150,10 @@ TEST(HSliderTest, ShortenedTimerRunsTheRepeatOnItsOwn)
     f.changes.clear();
     sendMouse(&f.s, QEvent::MouseButtonPress, 13, 8);
     EXPECT_EQ(t->interval(), 5);
-    QTRY_COMPARE_WITH_TIMEOUT(f.s.Value(), 4, 2000);
-    QTest::qWait(20);
+    QTRY_COMPARE_WITH_TIMEOUT(f.s.Value(), 4, 5000);
+    // The knob has reached the pointer: further ticks of the held button step nothing.
+    QSignalSpy ticks(t, &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 5000));
     EXPECT_EQ(f.changes, (std::vector<int>{9, 8, 7, 6, 5, 4}));
     EXPECT_EQ(t->interval(), 1);
     sendMouse(&f.s, QEvent::MouseButtonRelease, 13, 8);

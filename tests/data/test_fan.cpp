@@ -228,8 +228,8 @@ TEST(FanFile, FoundByNameInTheFansFolder)
 
 namespace {
 
-// The sample collections of the build: the maker's fan has more than twelve
-// strips with gaps, "Farbkarte Ahorn" twelve, "Bildschirmfarben" none.
+// The sample collections of the build: the maker's collection and its
+// pastels have fans of more than twelve strips, "Bildschirmfarben" none.
 TEST(FanSamples, SampleFansReadAgainstTheirSystems)
 {
     const QString home = qEnvironmentVariable("ZELVO_SAMPLE_HOME");
@@ -241,7 +241,7 @@ TEST(FanSamples, SampleFansReadAgainstTheirSystems)
     Seams::ScopedFakes fakes;
     QStringList shown;
     Fan::setMessageHandler([&](const QString& m) { shown << m; });
-    for (const QString& name : {QStringLiteral("Zelvo Muster"), QStringLiteral("Farbkarte Ahorn")}) {
+    for (const QString& name : {QStringLiteral("Zelvo Muster"), QStringLiteral("Zelvo Pastell")}) {
         ASSERT_TRUE(CSFiles::ColorSystems.contains(name)) << name.toStdString();
         ASSERT_TRUE(CSFiles::CheckFan(name)) << name.toStdString();
         std::vector<EasyColor> colours;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 QString sampleFolder()
@@ -137,29 +139,28 @@ int recordCount(const QString& path)
 
 TEST(SampleCollections, FansIndexTheirSystems)
 {
-    struct FanCase {
-        const char* system;
-        size_t minStrips;
-        bool gaps;
-    };
-    // A fan file holds at least twelve strips.
-    for (const FanCase& c : {FanCase{"Zelvo Muster", 13, true}, FanCase{"Farbkarte Ahorn", 12, false}}) {
-        SCOPED_TRACE(c.system);
-        const auto strips = readFanStrips(CSFiles::fanFilePath(c.system, sampleFolder()));
-        const int records = recordCount(sampleFolder() + "/" + c.system + ".vtq");
+    // A fan file holds at least twelve strips; a strip carries 5 to 9 colours,
+    // like the cards of a fan deck, so that its chips are wide enough to point at.
+    for (const char* system : {"Zelvo Muster", "Zelvo Pastell"}) {
+        SCOPED_TRACE(system);
+        const auto strips = readFanStrips(CSFiles::fanFilePath(system, sampleFolder()));
+        const int records = recordCount(sampleFolder() + "/" + system + ".vtq");
         ASSERT_GT(records, 0);
-        EXPECT_GE(strips.size(), c.minStrips);
-        bool sawGap = false;
+        EXPECT_GE(strips.size(), 12u);
+        std::set<int> seen;
         for (const auto& strip : strips) {
-            EXPECT_FALSE(strip.empty());
+            EXPECT_GE(strip.size(), 5u);
+            EXPECT_LE(strip.size(), 9u);
             for (int v : strip) {
-                sawGap |= v < 0;
+                EXPECT_GE(v, 0);
                 EXPECT_LT(v, records);
+                EXPECT_TRUE(seen.insert(v).second) << "colour " << v << " in two strips";
             }
         }
-        EXPECT_EQ(sawGap, c.gaps);
+        EXPECT_EQ(int(seen.size()), records) << "every colour of the collection is in the fan";
     }
-    EXPECT_FALSE(QFile::exists(CSFiles::fanFilePath("Bildschirmfarben", sampleFolder())));
+    for (const char* system : {"Bildschirmfarben", "Farbkarte Ahorn"})
+        EXPECT_FALSE(QFile::exists(CSFiles::fanFilePath(system, sampleFolder()))) << system;
 }
 
 } // namespace

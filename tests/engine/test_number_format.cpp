@@ -66,7 +66,12 @@ TEST(NumberFormat, DataTextRoundTripsAndReadsLeniently)
         const char* text;
         double value;
     } reads[] = {{"12.5abc", 12.5}, {"  -3", -3.0}, {"abc", 0.0}, {"", 0.0}, {"1e3x", 1000.0},
-                 {"7e", 7.0},       {".5", 0.5},    {"-", 0.0},   {"4,5", 4.0}};
+                 {"7e", 7.0},       {".5", 0.5},    {"-", 0.0},   {"4,5", 4.0},
+                 // Beyond the range of a double: infinity of the sign, or zero.
+                 {"1e309", std::numeric_limits<double>::infinity()},
+                 {"-1e309", -std::numeric_limits<double>::infinity()},
+                 {"+0.0001e99999999999999999999", std::numeric_limits<double>::infinity()},
+                 {"1e-400", 0.0}, {"-0.001e-350", 0.0}};
     for (const auto& r : reads)
         EXPECT_EQ(NumberFormat::textToNumber(QString::fromLatin1(r.text)), r.value) << r.text;
 }

@@ -1,5 +1,6 @@
 // Zelvo digital: the program entry.
 #include "app/App.h"
+#include "app/QtTranslation.h"
 #include "app/ToolRegistry.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     InitApplicationIdentity();
+    // The program speaks German only: so do Qt's dialogs, menus and shortcut texts.
+    LoadQtTranslation();
     // The program ends through its own quit routine, never by the last window going.
     QApplication::setQuitOnLastWindowClosed(false);
 

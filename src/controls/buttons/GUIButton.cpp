@@ -55,6 +55,7 @@ void GUIButton::useIconFamily(const QString& family)
     mIconU = AppPictures::get(family + QStringLiteral("_u"));
     mIconO = AppPictures::get(family + QStringLiteral("_o"));
     mIconD = AppPictures::get(family + QStringLiteral("_d"));
+    mIconX = AppPictures::get(family + QStringLiteral("_x"));
 }
 
 void GUIButton::useToolLook(const QString& family, const QString& caption, int inset)
@@ -130,7 +131,8 @@ void GUIButton::UpdateIcon()
         FillRectangle(m, 0, 0, wI, hI, rgb(0xFFFFFF));
         FillRoundRectangle(m, 0, 0, wI, hI, CornerSize, CornerSize, rgb(0x000000));
     }
-    const QImage& icon = iconState == 2 ? mIconD : iconState == 1 ? mIconO : mIconU;
+    const QImage& stateIcon = iconState == 2 ? mIconD : iconState == 1 ? mIconO : mIconU;
+    const QImage& icon = !isEnabled() && !mIconX.isNull() ? mIconX : stateIcon;
     if (!icon.isNull()) {
         // The icon replaces the area's pixels and its mask replaces the rounded mask.
         {

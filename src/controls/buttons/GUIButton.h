@@ -24,6 +24,10 @@ public:
     QImage mIconD; // icon of the pressed state (alpha is its mask)
     QImage mIconU; // icon of the normal state
     QImage mIconO; // icon of the mouse-over state
+    // Icon of a disabled button, in every state: the artwork alone, greyed, so
+    // that the disabled face shows around it (an icon that fills the face
+    // would hide it). Without it a disabled button shows its state's icon.
+    QImage mIconX;
     bool showInfo = true;
     bool Toggles = false;
     bool iconBorder = true;
@@ -49,7 +53,8 @@ public:
 
     // The layouts' dark palette, shared by every window of the program.
     void useDarkPalette();
-    // The three icons of a picture family of the store (name_u, name_o, name_d).
+    // The icons of a picture family of the store (name_u, name_o, name_d and
+    // the disabled name_x).
     void useIconFamily(const QString& family);
     // A tool window's picture button: the family's icons, the dark palette, an
     // icon inset by `inset` without its own border, no information corner, the

@@ -85,6 +85,8 @@ RegisteredListBox::RegisteredListBox(QWidget* parent)
     setWordWrap(false);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
+    // Tab leaves the list like any other control; it never moves the selection.
+    setTabKeyNavigation(false);
     setItemDelegate(new RegisteredCellDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &RegisteredListBox::list_Change);
 }
@@ -204,6 +206,13 @@ void RegisteredListBox::list_Change()
     const double b = NumberFormat::textToNumber(Cell(r, 3));
     const EasyColor colour(L, a, b, Cell(r, 0));
     emit SelectedColor(colour);
+}
+
+QModelIndex RegisteredListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
+        return model()->index(action == MoveHome ? 0 : rowCount() - 1, 0);
+    return QTableWidget::moveCursor(action, modifiers);
 }
 
 void RegisteredListBox::keyPressEvent(QKeyEvent* e)

@@ -2,6 +2,8 @@
 // The colour list of the tool windows: a table of colour-list rows (cell 0 the
 // label, cells 1 to 3 L, a and b as data numbers, cell 4 the light reflectance
 // value text, cell 5 the Zelvo text) of which only the label column shows.
+// Tab and Shift+Tab move the focus on through the window's controls; the
+// arrows, Page Up/Down, Home and End move the selection.
 // On every change of the selection it raises Change and then, for an owner
 // that listens, SelectedColor with the selected row's colour. The owner's cell
 // painting is asked for existing rows only; clicks, keys and row drags reach
@@ -65,6 +67,9 @@ signals:
     void SelectedColor(const EasyColor& colour);
 
 protected:
+    // Home and End go to the first and the last row (the list shows one
+    // column, so the table's own Home and End would go nowhere).
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

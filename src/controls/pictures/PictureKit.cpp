@@ -72,6 +72,15 @@ QImage familyMask(int size)
 
 QImage familyIcon(int size, Art art, Look look)
 {
+    if (look == Look::Disabled)
+        return drawn(size, size, [&](QPainter& p) {
+            p.scale(size / kTile, size / kTile);
+            p.setClipPath(tilePath());
+            art(p);
+            // Greyed towards the disabled face, so that it reads as unavailable.
+            p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            p.fillRect(QRectF(0, 0, kTile, kTile), QColor(0x59, 0x59, 0x59, 160));
+        });
     const QImage img = drawn(size, size, [&](QPainter& p) {
         p.scale(size / kTile, size / kTile);
         const QPainterPath tile = tilePath();
@@ -86,6 +95,7 @@ QImage familyIcon(int size, Art art, Look look)
             bg.setColorAt(1, QColor(0x2E, 0x2E, 0x2E));
             break;
         case Look::Down:
+        case Look::Disabled:
             bg.setColorAt(0, QColor(0x10, 0x10, 0x10));
             bg.setColorAt(1, QColor(0x2A, 0x2A, 0x2A));
             break;
@@ -113,6 +123,7 @@ void addIconFamilies(Table& table, std::initializer_list<IconFamily> families)
         table.push_back({n + QStringLiteral("_u"), [art] { return familyIcon(kIconSize, art, Look::Up); }});
         table.push_back({n + QStringLiteral("_o"), [art] { return familyIcon(kIconSize, art, Look::Over); }});
         table.push_back({n + QStringLiteral("_d"), [art] { return familyIcon(kIconSize, art, Look::Down); }});
+        table.push_back({n + QStringLiteral("_x"), [art] { return familyIcon(kIconSize, art, Look::Disabled); }});
         table.push_back({n + QStringLiteral("_m"), [] { return familyMask(kIconSize); }});
     }
 }

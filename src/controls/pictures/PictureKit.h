@@ -48,12 +48,14 @@ using Table = std::vector<Entry>;
 
 // Icon families: artwork drawn on a tile of 36 by 36 units.
 using Art = void (*)(QPainter&);
-enum class Look { Up, Over, Down };
+// Disabled: the artwork alone, greyed, without its tile, so that the
+// button's disabled face shows around it.
+enum class Look { Up, Over, Down, Disabled };
 constexpr int kIconSize = 36;
 QImage familyMask(int size);
 QImage familyIcon(int size, Art art, Look look);
 // Adds, for each family, name_u (normal), name_o (mouse over), name_d
-// (pressed) and the family's mask name_m.
+// (pressed), name_x (disabled) and the family's mask name_m.
 struct IconFamily {
     const char* name;
     Art art;

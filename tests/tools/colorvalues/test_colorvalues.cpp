@@ -259,9 +259,44 @@ TEST_F(ColorValuesWindow, FanDocksLeftGoesWithoutAFanAndClosesWithTheWindow)
     QTest::mouseClick(w->tFan, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(fan->isVisible());
     w->close();
-    QTest::qWait(1);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(fan.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return fan.isNull();
+    }, 5000));
+}
+
+// The keyboard: Tab and Shift+Tab go round the search text, the list and the
+// popup without touching the selection; Home and End reach the list's ends.
+TEST_F(ColorValuesWindow, TabGoesRoundTheControlsAndTheListKeepsItsKeys)
+{
+    ASSERT_TRUE(open());
+    choose(QStringLiteral("Alpha 47"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    w->lstColors->setFocus();
+    w->lstColors->setListIndex(2);
+    const QString values = label(0);
+    QWidget* const order[] = {w->lstColors, w->pmSystems, w->srcColors->efSearch};
+    for (int step = 1; step <= 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % 3]) << "Tab " << step;
+    }
+    for (int step = 1; step <= 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[(6 - step) % 3]) << "Shift+Tab " << step;
+    }
+    EXPECT_EQ(w->lstColors->ListIndex(), 2);
+    EXPECT_EQ(label(0), values);
+
+    ASSERT_EQ(QApplication::focusWidget(), w->lstColors);
+    QTest::keyClick(w->lstColors, Qt::Key_End);
+    EXPECT_EQ(w->lstColors->ListIndex(), 46);
+    QTest::keyClick(w->lstColors, Qt::Key_Home);
+    EXPECT_EQ(w->lstColors->ListIndex(), 0);
+    QTest::keyClick(w->lstColors, Qt::Key_Down);
+    EXPECT_EQ(w->lstColors->ListIndex(), 1);
+    EXPECT_NE(label(0), values);
 }
 
 TEST_F(ColorValuesWindow, SearchFindsForwardWithoutWrapping)
