@@ -10,6 +10,7 @@
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/harmonieViewSelector.h"
 #include "controls/buttons/modeSelector.h"
+#include "controls/buttons/roundButton.h"
 #include "controls/control_events.h"
 #include "controls/harmonies/harmoniesCanvas.h"
 #include "controls/lists/VerticalScrollBar.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -138,6 +140,12 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
         EXPECT_EQ(w->lstHLCG[i]->width(), 180);
         EXPECT_EQ(w->lstHLCG[i]->columnWidth(0), 178) << "the real-colour list shows the swatch and the name";
     }
+    // The first computation already runs between these limits.
+    const auto& lights = ColorHarmonies::IdealsL;
+    const auto& chromas = ColorHarmonies::IdealsC;
+    EXPECT_NEAR(lights[1].L - lights[0].L, (80.0 - 30.0) / 6, 1e-6);
+    EXPECT_NEAR(lights[size_t(ColorHarmonies::lightsFirstPos)].L, 60, 1e-6);
+    EXPECT_NEAR(chromas[1].C() - chromas[0].C(), (104.0 - 37.0) / 6, 1e-6);
     EXPECT_EQ(w->cvResults[1]->startHarm, ColorHarmonies::lightsFirstPos);
     EXPECT_EQ(w->cvResults[0]->colorCount(), 5);
 
@@ -152,12 +160,41 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
 }
 
+TEST_F(HarmoniesWindow, BuildingTheWindowComputesNothingUntilItOpens)
+{
+    // An earlier computation's arrays, with real-colour matching off.
+    CompleteColor earlier;
+    earlier.SetTo(QStringLiteral("Lab"), 40, 10, 10, QString());
+    ColorHarmonies::DoReals = {false, false, false};
+    ColorHarmonies::GetHueHarmonies(earlier, 5, nullptr);
+    ColorHarmonies::GetLightHarmonies(earlier, 20, 60, 5, nullptr);
+    ColorHarmonies::GetChromaHarmonies(earlier, 5, 15, 5, nullptr);
+    const auto before = arrays();
+
+    // The controls take their settings before their handlers are bound: the
+    // checked boxes, the sliders and the panel raise nothing that computes.
+    auto built = std::make_unique<class wndHarmonies>();
+    EXPECT_FALSE(built->windowIsOpened());
+    EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(built->chkIdealReal[i]->Value());
+        EXPECT_FALSE(ColorHarmonies::DoReals[i]) << "the check box's handler did not run";
+        EXPECT_EQ(built->lstHLCG[i]->ListCount(), 0);
+        EXPECT_EQ(built->lblStepsVal[i]->text(), QStringLiteral("20"));
+    }
+    const QStringList limits{built->lblLights[0]->text(), built->lblLights[1]->text(), built->lblLights[2]->text(),
+                             built->lblLights[3]->text()};
+    EXPECT_EQ(limits, (QStringList{"0", "100", "0", "135"}));
+    EXPECT_TRUE(built->nameAdd.isEmpty());
+}
+
 TEST_F(HarmoniesWindow, ScreenWidthDecidesThePanelsAtAFixedHeight)
 {
     const struct {
         int screen;
         int panels;
-    } cases[] = {{465, 1}, {600, 1}, {676, 2}, {800, 2}, {886, 2}, {887, 3}, {1024, 3}};
+    } cases[] = {{320, 1}, {465, 1}, {600, 1}, {676, 2}, {800, 2}, {886, 2}, {887, 3}, {1024, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         ASSERT_TRUE(open(c.screen));
@@ -224,6 +261,16 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
     ASSERT_EQ(chroma.size(), 7u);
     EXPECT_NEAR(chroma[2].C() - chroma[1].C(), (120.0 - 10.0) / 6, 1e-6);
 
+    // A new input colour sets both limits around it and recomputes all three
+    // panels; a chroma beyond the scale counts as 135.
+    before = arrays();
+    w->inputColor->SetUserColor(QStringLiteral("La*b*"), 50, 110, 90, 0);
+    ASSERT_GT(w->initColor.C, 135);
+    EXPECT_EQ(changedSince(before), (Changed{true, true, true}));
+    const QStringList limits{w->lblLights[0]->text(), w->lblLights[1]->text(), w->lblLights[2]->text(),
+                             w->lblLights[3]->text()};
+    EXPECT_EQ(limits, (QStringList{"25", "75", "67", "135"}));
+
     // The canvases' Option-drags move the step sliders within their ranges.
     const struct {
         int kind, start;
@@ -245,6 +292,34 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
         EXPECT_EQ(w->lblStepsVal[size_t(g.kind)]->text(), QString::number(g.value));
         EXPECT_EQ(changedSince(before)[size_t(g.kind)], g.recomputed);
     }
+}
+
+TEST_F(HarmoniesWindow, ANewColourSystemRecomputesThePanelsWithRealColours)
+{
+    ASSERT_TRUE(open());
+    w->chkIdealReal[0]->setValue(false);
+    w->chkIdealReal[1]->setValue(false);
+    auto before = arrays();
+    w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Farbkarte Linde 570"));
+    EXPECT_EQ(changedSince(before), (Changed{false, false, true}));
+    // The chroma panel's real colours come from the new collection.
+    QStringList collection;
+    for (const EasyColor& c : *w->inputColor->SysColors())
+        collection << c.Name;
+    int found = 0;
+    for (const QString& name : column(2, 0)) {
+        if (name == ColorHarmonies::idealName())
+            continue;
+        EXPECT_TRUE(collection.contains(name)) << name.toStdString();
+        ++found;
+    }
+    EXPECT_GT(found, 0);
+
+    // With every panel on ideal colours a new system recomputes nothing.
+    w->chkIdealReal[2]->setValue(false);
+    before = arrays();
+    w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Zelvo Muster"));
+    EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
 }
 
 TEST_F(HarmoniesWindow, ListsShowIdealOrRealColoursWithTheirScrollBar)
@@ -427,6 +502,16 @@ TEST_F(HarmoniesWindow, MenusShortcutsAndTheSharedMenusOnce)
         QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
         EXPECT_EQ(opened, (QStringList{"harmonie_komplementaer.htm", "harmonie_helligkeit.htm",
                                        "harmonie_saettigung.htm"}));
+        // The panels' round buttons show the question mark and open the same pages.
+        opened.clear();
+        for (roundButton* help : {w->btnHelpHues, w->btnHelpLights, w->btnHelpChromas}) {
+            EXPECT_EQ(help->shapeForm, 0);
+            EXPECT_FALSE(help->upMask.isNull());
+            EXPECT_FALSE(help->downMask.isNull());
+            ctltest::click(help, QPoint(9, 9));
+        }
+        EXPECT_EQ(opened, (QStringList{"harmonie_komplementaer.htm", "harmonie_helligkeit.htm",
+                                       "harmonie_saettigung.htm"}));
         QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
         EXPECT_TRUE(w.isNull() || !w->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -466,7 +551,7 @@ TEST_F(HarmoniesWindow, PipetteColoursReachThePanel)
 TEST_F(HarmoniesWindow, TheFanStaysForItsOwnFanAndSheetAndGoesWithTheWindow)
 {
     ASSERT_TRUE(open());
-    w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Farbkarte Ahorn"));
+    w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Zelvo Muster"));
     GUIButton* toggle = w->inputColor->tFan();
     ASSERT_TRUE(toggle->isEnabled()) << "the system has a fan";
     ctltest::click(toggle, QPoint(10, 10));
