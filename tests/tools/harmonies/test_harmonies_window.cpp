@@ -20,6 +20,7 @@
 #include "controls/plates/FrameBox.h"
 #include "controls/sliders/doubleSlider.h"
 #include "controls/sliders/hSlider.h"
+#include "data/CSFiles.h"
 #include "engine/ColorHarmonies.h"
 #include "engine/NumberFormat.h"
 #include "tools/harmonies/HarmonyListBox.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,23 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
     EXPECT_EQ(w->nameAdd, QStringLiteral(" - Eigenes Grün"));
     EXPECT_EQ(w->inputNames[0], QStringLiteral("Eigenes Grün"));
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
+}
+
+TEST_F(HarmoniesWindow, WithoutAnyCollectionEveryPanelListsItsIdealColours)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    CSFiles::ScanAllSystemsWithProgress(empty.path());
+    ASSERT_TRUE(open());
+    // No real colour in reach: the ideal colour under its own name, at the
+    // engine's starting distance.
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const int rows = k == 0 ? 6 : 7;
+        ASSERT_EQ(w->lstHLCG[size_t(k)]->ListCount(), rows);
+        EXPECT_EQ(column(k, 0), QStringList(QList<QString>(rows, ColorHarmonies::idealName())));
+        EXPECT_EQ(column(k, 4), QStringList(QList<QString>(rows, k == 0 ? "316.23" : "100.00")));
+    }
 }
 
 TEST_F(HarmoniesWindow, BuildingTheWindowComputesNothingUntilItOpens)
