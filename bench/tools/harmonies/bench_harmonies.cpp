@@ -20,6 +20,8 @@ namespace {
 
 // Registers the sample colour systems and keeps the largest one only, so
 // that the window opens on it. Its colour count is returned.
+QString largest;
+
 size_t setUp()
 {
     static size_t count = 0;
@@ -33,7 +35,6 @@ size_t setUp()
     CSFiles::ReadCMYKAtlasValues(folder);
     CSFiles::CSystemsFolder = folder;
     CSFiles::ScanAllSystemsWithProgress(folder);
-    QString largest;
     for (auto it = CSFiles::ColorSystems.cbegin(); it != CSFiles::ColorSystems.cend(); ++it) {
         std::vector<CSFiles::ColorRow> rows;
         std::vector<EasyColor> colours;
@@ -67,6 +68,7 @@ void BM_OpenHarmoniesWindow(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["colours"] = double(colours);
+    state.SetLabel(largest.toStdString());
 }
 BENCHMARK(BM_OpenHarmoniesWindow)->Unit(benchmark::kMillisecond);
 
@@ -80,6 +82,7 @@ void BM_LightnessStepWithRealColours(benchmark::State& state)
         w->sldLights->setValue(up ? 15 : 14);
     }
     state.counters["colours"] = double(colours);
+    state.SetLabel(largest.toStdString());
     closeWindow(w);
 }
 BENCHMARK(BM_LightnessStepWithRealColours)->Unit(benchmark::kMillisecond);
@@ -95,6 +98,7 @@ void BM_NewInputColour(benchmark::State& state)
         w->inputColor->SetUserColor(flip ? a : b);
     }
     state.counters["colours"] = double(colours);
+    state.SetLabel(largest.toStdString());
     closeWindow(w);
 }
 BENCHMARK(BM_NewInputColour)->Unit(benchmark::kMillisecond);
