@@ -8,6 +8,8 @@
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/harmonies/mnuHarmonies.h"
 #include "tools/harmonies/wndHarmonies.h"
+#include "tools/next/mnuNext.h"
+#include "tools/next/wndNext.h"
 #include "tools/pipette/wndPipette.h"
 #include "tools/rgbsetup/wndRGBSetup.h"
 
@@ -25,6 +27,9 @@ void installTools()
     setWindow(Tool::Harmonies, [] { return wndHarmonies(); });
     setMenuBar(Tool::Harmonies, [] { return mnuHarmonies(); });
     setColourPanel(Tool::Harmonies, [] { return wndHarmonies()->inputColor; });
+    setWindow(Tool::Next, [] { return wndNext(); });
+    setMenuBar(Tool::Next, [] { return mnuNext(); });
+    setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
     setWindow(Tool::RGBSetup, [] { return wndRGBSetup(); });
     wndRGBSetup::messageBox.install([](const QString& message, const QString& title, const QImage& picture) {

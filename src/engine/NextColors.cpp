@@ -296,7 +296,7 @@ int mix(const std::array<double, 3>& x, const std::array<double, 3>& w, const st
 
 } // namespace
 
-void mixOptimum(Outcome& outcome, double a, double b, TargetKind kind)
+void TryOptimum(Outcome& outcome, double a, double b, TargetKind kind)
 {
     const double c = std::sqrt(a * a + b * b);
     auto optimum = std::make_shared<CompleteColor>();
@@ -351,7 +351,7 @@ void mixOptimum(Outcome& outcome, double a, double b, TargetKind kind)
 Outcome search(const CompleteColor& source, const SearchTarget& target, bool withoutBlack)
 {
     Outcome outcome = resultsOf(findNearest(source, target, withoutBlack), target);
-    mixOptimum(outcome, source.a, source.b, target.kind());
+    TryOptimum(outcome, source.a, source.b, target.kind());
     return outcome;
 }
 

@@ -133,9 +133,9 @@ std::array<double, 3> optimumWeights(const std::array<double, 3>& s, const std::
 
 // Sets outcome.optimum and outcome.optimumPossible from outcome.results, for a
 // source colour with the given a* and b*.
-void mixOptimum(Outcome& outcome, double a, double b, TargetKind kind);
+void TryOptimum(Outcome& outcome, double a, double b, TargetKind kind);
 
-// The whole search: findNearest, resultsOf and mixOptimum.
+// The whole search: findNearest, resultsOf and TryOptimum.
 Outcome search(const CompleteColor& source, const SearchTarget& target, bool withoutBlack);
 
 // ---- Module state: the last search ------------------------------------------------

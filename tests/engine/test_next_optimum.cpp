@@ -84,7 +84,7 @@ TEST_F(OptimumMix, RefusedOnlyWhenAllThreeAreLessChromatic)
                  {{50, 30, 0, "C", 9}, 0, true}};
     for (const auto& c : cases) {
         Outcome o = outcomeOf({dull, duller, c.third});
-        mixOptimum(o, c.sourceA, 0, TargetKind::ColorSystem);
+        TryOptimum(o, c.sourceA, 0, TargetKind::ColorSystem);
         EXPECT_EQ(o.optimumPossible, c.possible) << c.third.a << " " << c.sourceA;
         ASSERT_TRUE(o.optimum);
         if (!c.possible) {
@@ -104,7 +104,7 @@ TEST_F(OptimumMix, MixesByTargetKind)
         Outcome o = outcomeOf({Result{60, 40, 20, "1201", 1}, Result{50, 10, 30, "1202", 1}, Result{30, -20, 5, "1203", 1}});
         const double red = (o.results[0]->Red + o.results[1]->Red + o.results[2]->Red) / 3;
         const double green = (o.results[0]->Green + o.results[1]->Green + o.results[2]->Green) / 3;
-        mixOptimum(o, 0, 0, TargetKind::ColorSystem);
+        TryOptimum(o, 0, 0, TargetKind::ColorSystem);
         ASSERT_TRUE(o.optimumPossible);
         EXPECT_EQ(o.optimum->ColorLabel, "RGB Optimum");
         EXPECT_EQ(o.optimum->Red, std::round(red));
@@ -114,7 +114,7 @@ TEST_F(OptimumMix, MixesByTargetKind)
     {
         Outcome o = outcomeOf({Result{50, 60, 0, "010203255128000", 1}, Result{50, 60, 0, "010204100050010", 4},
                                Result{50, 60, 0, "010205040020030", 9}});
-        mixOptimum(o, 0, 0, TargetKind::RGBAtlas);
+        TryOptimum(o, 0, 0, TargetKind::RGBAtlas);
         EXPECT_EQ(o.optimum->ColorLabel, "RGB Optimum");
         EXPECT_EQ(o.optimum->Red, 150.0);   // 255·5/12 + 100·4/12 + 40·3/12 = 149.58
         EXPECT_EQ(o.optimum->Green, 75.0);  // 128·5/12 + 50·4/12 + 20·3/12 = 75
@@ -124,7 +124,7 @@ TEST_F(OptimumMix, MixesByTargetKind)
     {
         Outcome o = outcomeOf({Result{50, 60, 0, "010203010020030000", 1}, Result{50, 60, 0, "1010203020040060010", 1},
                                Result{50, 60, 0, "101002003030060090020", 1}});
-        mixOptimum(o, 0, 0, TargetKind::CMYKAtlas);
+        TryOptimum(o, 0, 0, TargetKind::CMYKAtlas);
         EXPECT_EQ(o.optimum->ColorLabel, "CMYK Optimum");
         EXPECT_EQ(o.optimum->Cyan, 20);
         EXPECT_EQ(o.optimum->Magenta, 40);
@@ -142,27 +142,27 @@ TEST_F(OptimumMix, EmptyRanksAndOddComponents)
     const Result grey{60, 0, 0, "Grey", 4};
     Outcome o = outcomeOf({grey, grey, sentinel}, {true, true, false});
     const double red = o.results[0]->Red;
-    mixOptimum(o, 0, 0, TargetKind::ColorSystem);
+    TryOptimum(o, 0, 0, TargetKind::ColorSystem);
     ASSERT_TRUE(o.optimumPossible);
     EXPECT_EQ(o.optimum->Red, red);
 
     // CMYK fields beyond 0..100 (or a sign) are held to 0..100.
     o = outcomeOf({Result{50, 60, 0, "010203150100100-05", 1}, Result{50, 60, 0, "010203150100100-05", 1}, sentinel},
                   {true, true, false});
-    mixOptimum(o, 0, 0, TargetKind::CMYKAtlas);
+    TryOptimum(o, 0, 0, TargetKind::CMYKAtlas);
     EXPECT_EQ(o.optimum->Cyan, 100);
     EXPECT_EQ(o.optimum->Black, 0);
 
     // Nothing found: nothing to mix.
     o = outcomeOf({sentinel, sentinel, sentinel}, {false, false, false});
-    mixOptimum(o, 0, 0, TargetKind::RGBAtlas);
+    TryOptimum(o, 0, 0, TargetKind::RGBAtlas);
     EXPECT_FALSE(o.optimumPossible);
     EXPECT_TRUE(o.optimum->ColorLabel.isEmpty());
 
     // Three exact matches: equal weights.
     o = outcomeOf({Result{50, 60, 0, "010203030000000", 0}, Result{50, 60, 0, "010203060000000", 0},
                    Result{50, 60, 0, "010203090000000", 0}});
-    mixOptimum(o, 60, 0, TargetKind::RGBAtlas);
+    TryOptimum(o, 60, 0, TargetKind::RGBAtlas);
     EXPECT_TRUE(o.optimumPossible);
     EXPECT_EQ(o.optimum->Red, 60.0);
 }
