@@ -96,7 +96,7 @@ void handColour(Tool tool, int red, int green, int blue)
 QList<QMenuBar*> sharedMenuBars()
 {
     QList<QMenuBar*> bars;
-    for (Tool t : {Tool::ColorValues, Tool::Next, Tool::Mood, Tool::Harmonies}) {
+    for (Tool t : {Tool::ColorValues, Tool::Next, Tool::Mood, Tool::Harmonies, Tool::ColorRange}) {
         Entry* e = entry(t);
         if (e && e->menuBar) {
             if (QMenuBar* bar = e->menuBar())

@@ -55,8 +55,9 @@ QWidget* open(Tool tool);
 // a tool without a panel.
 void handColour(Tool tool, int red, int green, int blue);
 
-// The menu bars of the colour-values, nearest-colour, colour-sets and
-// harmonies windows, in this order, as far as those tools are there.
+// The menu bars of the colour-values, nearest-colour, colour-sets,
+// harmonies and colour-range windows, in this order, as far as those tools
+// are there; the application appends the shared menus to each.
 QList<QMenuBar*> sharedMenuBars();
 
 // Empties the registry and removes what installTools put in the other

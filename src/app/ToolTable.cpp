@@ -4,6 +4,8 @@
 #include "controls/platform/HandOver.h"
 #include "controls/platform/Platform.h"
 #include "data/DezideVezaSet.h"
+#include "tools/colorrange/mnuColorRange.h"
+#include "tools/colorrange/wndColorRange.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/harmonies/mnuHarmonies.h"
@@ -30,6 +32,8 @@ void installTools()
     setWindow(Tool::Next, [] { return wndNext(); });
     setMenuBar(Tool::Next, [] { return mnuNext(); });
     setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
+    setWindow(Tool::ColorRange, [] { return wndColorRange(); });
+    setMenuBar(Tool::ColorRange, [] { return mnuColorRange(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
     setWindow(Tool::RGBSetup, [] { return wndRGBSetup(); });
     wndRGBSetup::messageBox.install([](const QString& message, const QString& title, const QImage& picture) {

@@ -1,6 +1,7 @@
 #include "controls/lists/ColourListGroup.h"
 
 #include "controls/buttons/GUIButton.h"
+#include "controls/lists/ListBarLink.h"
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
@@ -9,11 +10,9 @@
 #include "data/Fan.h"
 #include "data/Graphics.h"
 #include "data/ObjectExtends.h"
-#include "engine/NumberFormat.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -52,13 +51,7 @@ ColourListGroup::ColourListGroup(QWidget* owner, const Placement& at)
     lstColors->setObjectName(QStringLiteral("lstColors"));
     srcColors->setObjectName(QStringLiteral("srcColors"));
     scrollColors->setObjectName(QStringLiteral("scrollColors"));
-    scrollColors->KnobColor = rgb(0x000000);
-    scrollColors->ArrowsUp = rgb(0xAAAAAA);
-    scrollColors->ArrowsDown = rgb(0xFFFFFF);
-    scrollColors->PageStep = 0;
-    scrollColors->LiveRefresh = true;
-    scrollColors->Reset(100, -1);
-    scrollColors->setFocusPolicy(Qt::NoFocus);
+    bar_ = new ListBarLink(lstColors, scrollColors, this);
     place(at);
 
     // Bound after every setting.
@@ -68,15 +61,9 @@ ColourListGroup::ColourListGroup(QWidget* owner, const Placement& at)
             &ColourListGroup::lstColors_CellBackgroundPaintRegistered);
     connect(lstColors, &RegisteredListBox::CellTextPaintRegistered, this,
             &ColourListGroup::lstColors_CellTextPaintRegistered);
-    // The bar follows the list wherever it scrolls itself (wheel, keys, a row
-    // brought into view), after the list has moved.
-    connect(lstColors->verticalScrollBar(), &QScrollBar::valueChanged, this, &ColourListGroup::lstColors_Scrolled);
     connect(srcColors, &SearchField::SearchFirst, this, &ColourListGroup::srcColors_SearchFirst);
     connect(srcColors, &SearchField::SearchNext, this, &ColourListGroup::srcColors_SearchNext);
     connect(srcColors, &SearchField::SearchCleared, this, &ColourListGroup::srcColors_SearchCleared);
-    connect(scrollColors, &VerticalScroll::ValueChanged, this, &ColourListGroup::scrollColors_ValueChanged);
-    connect(scrollColors, &VerticalScroll::IDontMakeSense, this, &ColourListGroup::scrollColors_IDontMakeSense);
-    connect(scrollColors, &VerticalScroll::IMakeSense, this, &ColourListGroup::scrollColors_IMakeSense);
     if (tFan) {
         connect(tFan, &GUIButton::TogglePress, this, &ColourListGroup::tFan_TogglePress);
         connect(tFan, &GUIButton::ToggleUnpress, this, &ColourListGroup::tFan_ToggleUnpress);
@@ -87,10 +74,7 @@ ColourListGroup::ColourListGroup(QWidget* owner, const Placement& at)
 void ColourListGroup::place(const Placement& at)
 {
     pmSystems->setGeometry(at.popup);
-    QRect list = at.list;
-    if (listWide_)
-        list.setWidth(list.width() + 14);
-    lstColors->setGeometry(list);
+    lstColors->setGeometry(bar_->listRect(at.list));
     scrollColors->setGeometry(at.bar);
     srcColors->setGeometry(at.search);
     if (tFan)
@@ -101,7 +85,7 @@ void ColourListGroup::open()
 {
     if (tFan)
         tFan->open();
-    scrollColors->PageStep = NumberFormat::toInt32(lstColors->height() / 16.0 - 1.0);
+    bar_->setPageFromList();
 }
 
 void ColourListGroup::FillSystems(const QStringList& names, int start)
@@ -140,7 +124,7 @@ void ColourListGroup::pmSystems_Change()
         emit Loaded(name);
     }
     srcColors->Reset();
-    setScrollMaximum(lstColors->ListCount() - scrollColors->PageStep);
+    bar_->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
     scrollColors->setValue(0);
     const bool available = CSFiles::CheckFan(name);
     emit FanAvailable(available);
@@ -162,34 +146,10 @@ void ColourListGroup::pmSystems_Change()
 
 // ---- list and bar -------------------------------------------------------------------
 
-void ColourListGroup::setScrollMaximum(int maximum)
-{
-    if (maximum > 0) {
-        scrollColors->setMaximum(maximum);
-        return;
-    }
-    // Nothing to scroll: no bar, whatever the page step says.
-    scrollColors->Reset(maximum, -1);
-    const bool shown = !(scrollColors->isHidden() && scrollColors->testAttribute(Qt::WA_WState_ExplicitShowHide));
-    if (shown) {
-        scrollColors->hide();
-        scrollColors_IDontMakeSense();
-    }
-}
-
 void ColourListGroup::lstColors_Change()
 {
     emit Change(lstColors->ListIndex());
-    if (lstColors->ScrollPosition() != scrollColors->Value())
-        scrollColors->setValue(lstColors->ScrollPosition());
-}
-
-void ColourListGroup::lstColors_Scrolled(int position)
-{
-    if (scrollingFromBar_)
-        return;
-    if (position != scrollColors->Value())
-        scrollColors->setValue(position);
+    bar_->followList();
 }
 
 void ColourListGroup::lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled)
@@ -206,29 +166,6 @@ void ColourListGroup::lstColors_CellTextPaintRegistered(Graphics& g, int row, in
         return;
     lstColors->PaintColourName(g, row);
     *handled = true;
-}
-
-void ColourListGroup::scrollColors_ValueChanged(int value)
-{
-    scrollingFromBar_ = true;
-    lstColors->setScrollPosition(value);
-    scrollingFromBar_ = false;
-}
-
-void ColourListGroup::scrollColors_IDontMakeSense()
-{
-    if (listWide_)
-        return;
-    listWide_ = true;
-    lstColors->resize(lstColors->width() + 14, lstColors->height());
-}
-
-void ColourListGroup::scrollColors_IMakeSense()
-{
-    if (!listWide_)
-        return;
-    listWide_ = false;
-    lstColors->resize(lstColors->width() - 14, lstColors->height());
 }
 
 // ---- search ---------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 
 class GUIButton;
 class Graphics;
+class ListBarLink;
 class QComboBox;
 class QWidget;
 class RegisteredListBox;
@@ -98,7 +99,6 @@ signals:
 private:
     void pmSystems_Change();
     void lstColors_Change();
-    void lstColors_Scrolled(int position);
     void lstColors_CellBackgroundPaintRegistered(Graphics& g, int row, int column, bool* handled);
     void lstColors_CellTextPaintRegistered(Graphics& g, int row, int column, int x, int y, bool* handled);
     void srcColors_SearchFirst(const QString& text);
@@ -107,15 +107,10 @@ private:
     void tFan_TogglePress();
     void tFan_ToggleUnpress();
     void tFan_MouseEnter();
-    void scrollColors_ValueChanged(int value);
-    void scrollColors_IDontMakeSense();
-    void scrollColors_IMakeSense();
-    void setScrollMaximum(int maximum);
 
     QString loadedName_;
     SystemColours colours_ = std::make_shared<std::vector<EasyColor>>();
     CompleteColor rowColour_;        // working colour of the row painter
     bool fanOnAir_ = false;
-    bool listWide_ = false;          // the list covers the hidden bar's place
-    bool scrollingFromBar_ = false;  // the list follows the bar: no echo back
+    ListBarLink* bar_ = nullptr;     // list and scroll bar following each other
 };

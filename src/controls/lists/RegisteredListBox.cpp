@@ -1,6 +1,7 @@
 #include "controls/lists/RegisteredListBox.h"
 
 #include "controls/lists/ObjectExtendsFields.h"
+#include "controls/lists/RowList.h"
 #include "data/ObjectExtends.h"
 #include "engine/CompleteColor.h"
 #include "engine/NumberFormat.h"
@@ -65,28 +66,13 @@ RegisteredListBox::RegisteredListBox(QWidget* parent)
     // The layout every owner uses: six columns of which only the label shows,
     // 16-pixel rows, the system font at size 10, no heading, one row at a time.
     setColumnCount(6);
+    RowList::setUp(this);
     horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(16);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 6; ++c)
         setColumnHidden(c, true);
-    setShowGrid(false);
-    setFont(uiFont(10));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrap(false);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
-    // Tab leaves the list like any other control; it never moves the selection.
-    setTabKeyNavigation(false);
     setItemDelegate(new RegisteredCellDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &RegisteredListBox::list_Change);
 }
@@ -210,8 +196,9 @@ void RegisteredListBox::list_Change()
 
 QModelIndex RegisteredListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
-        return model()->index(action == MoveHome ? 0 : rowCount() - 1, 0);
+    if (action == MoveHome || action == MoveEnd)
+        if (const QModelIndex end = RowList::endRow(model(), action == MoveHome); end.isValid())
+            return end;
     return QTableWidget::moveCursor(action, modifiers);
 }
 

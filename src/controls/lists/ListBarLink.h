@@ -1,0 +1,48 @@
+#pragma once
+// The program's own scroll bar beside a list that scrolls by whole rows (the
+// colour lists, the colour-range table): the list follows the bar, and the
+// bar follows the list wherever the list scrolls itself (wheel, keys, a row
+// brought into view), without echo. A bar with nothing to scroll hides and
+// the list covers its place (once); a bar that comes back gives the place
+// back (once).
+#include <QObject>
+#include <QRect>
+
+class QAbstractItemView;
+class VerticalScroll;
+
+class ListBarLink : public QObject {
+    Q_OBJECT
+public:
+    // What the list gains in width while the bar is hidden.
+    static constexpr int kBarPlace = 14;
+
+    // Both must outlive the link (the owner makes them all together). The bar
+    // gets the lists' look: black knob, arrows #AAAAAA at rest and #FFFFFF
+    // pressed, live scrolling, no keyboard focus, no page until the owner
+    // opens (setPageFromList).
+    ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* parent);
+
+    // The bar's page: the 16-pixel rows of the list's height, less one.
+    void setPageFromList();
+    // The bar's maximum; at 0 or below the bar hides whatever its page says.
+    void setMaximum(int maximum);
+    // The bar takes the list's scroll position (after a selection moved it).
+    void followList();
+
+    // The list covers the hidden bar's place.
+    bool listWide() const { return listWide_; }
+    // The list's rectangle for the owner's placement: wider while it covers the bar's place.
+    QRect listRect(const QRect& at) const;
+
+private:
+    void list_Scrolled(int position);
+    void bar_ValueChanged(int value);
+    void bar_IDontMakeSense();
+    void bar_IMakeSense();
+
+    QAbstractItemView* list_;
+    VerticalScroll* bar_;
+    bool listWide_ = false;
+    bool scrollingFromBar_ = false; // the list follows the bar: no echo back
+};
