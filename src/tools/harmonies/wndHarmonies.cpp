@@ -8,6 +8,7 @@
 #include "controls/buttons/modeSelector.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/harmonies/harmoniesCanvas.h"
+#include "controls/lists/ListBarLink.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/pictures/AppPictures.h"
 #include "controls/pipette/wndSelfPipette.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QScrollBar>
 
 using ObjectExtends::rgb;
 namespace Lay = HarmoniesLayout;
@@ -256,7 +256,6 @@ void wndHarmonies::CreatePanel(int k)
     connect(list, &RegisteredListBox::DoubleClick, this, [this, k] { lstHLCG_DoubleClick(k); });
     connect(list, &RegisteredListBox::KeyDown, this,
             [this, k](const QString& key, bool* handled) { lstHLCG_KeyDown(k, key, handled); });
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, k] { lstHLCG_Scrolled(k); });
 
     lblCNames[i] = label(gb, Lay::inFrame(r.name, origin), QString(), Qt::AlignLeft, 0xCCCCCC, true);
     lblCNames[i]->hide();
@@ -264,17 +263,12 @@ void wndHarmonies::CreatePanel(int k)
     lblDEs[i]->setToolTip(Texts::distanceHelp());
     lblDEs[i]->hide();
 
+    // The bar scrolls the list and follows it; hidden, it leaves its place
+    // to the list.
     auto* bar = new VerticalScroll(gb);
     place(bar, r.scroll);
-    bar->Reset(100, 0);
-    bar->LiveRefresh = true;
-    bar->KnobColor = rgb(0x000000);
-    bar->ArrowsUp = rgb(0xAAAAAA);
-    bar->ArrowsDown = rgb(0xFFFFFF);
     scrollHLCG[i] = bar;
-    connect(bar, &VerticalScroll::IDontMakeSense, this, [this, k] { scrollHLCG_IDontMakeSense(k); });
-    connect(bar, &VerticalScroll::IMakeSense, this, [this, k] { scrollHLCG_IMakeSense(k); });
-    connect(bar, &VerticalScroll::ValueChanged, this, [this, k](int v) { scrollHLCG_ValueChanged(k, v); });
+    barLinks[i] = new ListBarLink(list, bar, this);
 
     auto* check = new BlackCheck(gb);
     place(check, r.check);
@@ -327,8 +321,8 @@ void wndHarmonies::Event_Open()
     AppRelated::SetWin32Fonts(canvas);
     xNames = {QStringLiteral("La*b*"), QStringLiteral("HLC"), QStringLiteral("RGB"), QStringLiteral("CMYK"),
               QString()};
-    for (size_t i = 0; i < 3; ++i)
-        scrollHLCG[i]->PageStep = NumberFormat::toInt32(lstHLCG[i]->height() / 16.0 - 1.0);
+    for (ListBarLink* link : barLinks)
+        link->setPageFromList();
     // Filling the popup loads its start entry; the panel's first colour and
     // system events find the window not yet open.
     QStringList names;
@@ -558,7 +552,7 @@ void wndHarmonies::UpdateList(int type)
         colours << rgb(row.colour);
     }
     VerticalScroll* bar = scrollHLCG[i];
-    bar->setMaximum(list->ListCount() - bar->PageStep);
+    barLinks[i]->setMaximum(list->ListCount() - bar->PageStep);
     bar->setValue(0);
     list->setColumnWidths(Texts::columnWidths(kind, list->width() - 2 * list->frameWidth()));
     const std::vector<EasyColor>& hue = ColorHarmonies::IdealsH;
@@ -632,33 +626,6 @@ void wndHarmonies::lstHLCG_KeyDown(int kind, const QString& key, bool* handled)
         list->setListIndex(0);
         *handled = true;
     }
-}
-
-void wndHarmonies::lstHLCG_Scrolled(int kind)
-{
-    const size_t i = size_t(kind);
-    const int pos = lstHLCG[i]->ScrollPosition();
-    if (scrollHLCG[i]->Value() != pos)
-        scrollHLCG[i]->setValue(pos);
-}
-
-void wndHarmonies::scrollHLCG_IDontMakeSense(int kind)
-{
-    HarmonyListBox* list = lstHLCG[size_t(kind)];
-    list->resize(list->width() + 14, list->height());
-}
-
-void wndHarmonies::scrollHLCG_IMakeSense(int kind)
-{
-    HarmonyListBox* list = lstHLCG[size_t(kind)];
-    list->resize(list->width() - 14, list->height());
-}
-
-void wndHarmonies::scrollHLCG_ValueChanged(int kind, int value)
-{
-    HarmonyListBox* list = lstHLCG[size_t(kind)];
-    if (list->ScrollPosition() != value)
-        list->setScrollPosition(value);
 }
 
 void wndHarmonies::chkIdealReal_Action(int kind)

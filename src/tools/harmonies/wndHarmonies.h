@@ -24,6 +24,7 @@ class FrameBox;
 class GUIButton;
 class Graphics;
 class HarmonyListBox;
+class ListBarLink;
 class ProgressWheel;
 class QLabel;
 class VerticalScroll;
@@ -77,6 +78,7 @@ public:
     std::array<BlackCheck*, 3> chkIdealReal{};
     std::array<HarmonyListBox*, 3> lstHLCG{};
     std::array<VerticalScroll*, 3> scrollHLCG{};
+    std::array<ListBarLink*, 3> barLinks{}; // each list with its bar
     std::array<QLabel*, 3> lblCNames{};
     std::array<ProgressWheel*, 3> progressWheels{};
     std::array<GUIButton*, 3> btnSaveAsPDF{};
@@ -135,11 +137,7 @@ private:
     void lstHLCG_Change(int kind);
     void lstHLCG_DoubleClick(int kind);
     void lstHLCG_KeyDown(int kind, const QString& key, bool* handled);
-    void lstHLCG_Scrolled(int kind);
     void lblDEs_MouseEnter(int kind);
-    void scrollHLCG_IDontMakeSense(int kind);
-    void scrollHLCG_IMakeSense(int kind);
-    void scrollHLCG_ValueChanged(int kind, int value);
     void chkIdealReal_Action(int kind);
     void modeSelector_Action(int kind, int value);
     void btnSaveAsPDF_Action(int kind);

@@ -349,6 +349,12 @@ TEST_F(HarmoniesWindow, ListsShowIdealOrRealColoursWithTheirScrollBar)
     EXPECT_FALSE(w->scrollHLCG[0]->isHidden());
     EXPECT_EQ(w->lstHLCG[0]->width(), 166);
     EXPECT_EQ(w->scrollHLCG[0]->Maximum(), 3);
+    // The bar scrolls the list; a refill starts again at the first row.
+    w->scrollHLCG[0]->setValue(1);
+    EXPECT_EQ(w->lstHLCG[0]->ScrollPosition(), 1);
+    w->sldHues->setValue(13);
+    EXPECT_EQ(w->lstHLCG[0]->ScrollPosition(), 0);
+    EXPECT_EQ(w->scrollHLCG[0]->Value(), 0);
     w->sldHues->setValue(11);
     EXPECT_TRUE(w->scrollHLCG[0]->isHidden());
     EXPECT_EQ(w->lstHLCG[0]->width(), 180);
