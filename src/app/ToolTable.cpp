@@ -6,6 +6,8 @@
 #include "data/DezideVezaSet.h"
 #include "tools/colorrange/mnuColorRange.h"
 #include "tools/colorrange/wndColorRange.h"
+#include "tools/colorsets/mnuDezideVeza.h"
+#include "tools/colorsets/wndDezideVeza.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/harmonies/mnuHarmonies.h"
@@ -35,6 +37,8 @@ void installTools()
     setWindow(Tool::ColorRange, [] { return wndColorRange(); });
     setMenuBar(Tool::ColorRange, [] { return mnuColorRange(); });
     setWindow(Tool::Pipette, [] { return wndPipette(); });
+    setWindow(Tool::Mood, [] { return wndDezideVeza(); });
+    setMenuBar(Tool::Mood, [] { return mnuDezideVeza(); });
     setWindow(Tool::RGBSetup, [] { return wndRGBSetup(); });
     wndRGBSetup::messageBox.install([](const QString& message, const QString& title, const QImage& picture) {
         wndMyMsgBox box(message, title, picture, ToolWindow::current<class wndRGBSetup>());

@@ -182,3 +182,37 @@ TEST_F(ColourListGroupTest, TheFanToggleShowsAndIsReleasedForASystemWithoutFan)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ColourListGroupTest, OwnerColoursNamesAndResetsTheBarAfterAHeightChange)
+{
+    choose(QStringLiteral("Lang"));
+    // Row 1's name in the owner's colour, the others in black.
+    group->setNameColour([](int row) { return row == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0); });
+    QWidget* view = group->lstColors->viewport();
+    const QImage shown = view->grab().toImage();
+    auto hasRed = [&](int row) {
+        for (int y = row * 16; y < row * 16 + 16; ++y)
+            for (int x = 20; x < 120; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_FALSE(hasRed(0));
+    EXPECT_TRUE(hasRed(1));
+
+    // Taller: the page follows the list's height, the bar goes back to the top.
+    group->scrollColors->setValue(20);
+    group->place({QRect(10, 10, 190, 20), QRect(10, 40, 206, 320), QRect(215, 40, 16, 320), QRect(10, 370, 220, 20),
+                  QRect(210, 10, 20, 20)});
+    group->ResetBar();
+    EXPECT_EQ(group->scrollColors->PageStep, 320 / 16 - 1);
+    EXPECT_EQ(group->scrollColors->Maximum(), 60 - (320 / 16 - 1));
+    EXPECT_EQ(group->scrollColors->Value(), 0);
+    EXPECT_EQ(group->lstColors->ScrollPosition(), 0);
+}
+
+} // namespace

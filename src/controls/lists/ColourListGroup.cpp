@@ -101,6 +101,14 @@ void ColourListGroup::FillSystems(const QStringList& names, int start)
     pmSystems->setCurrentIndex(std::clamp(start, 0, int(names.size()) - 1));
 }
 
+void ColourListGroup::ResetBar()
+{
+    scrollColors->Reset(-1, -1);
+    bar_->setPageFromList();
+    bar_->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
+    scrollColors->setValue(0);
+}
+
 void ColourListGroup::UnpressFan()
 {
     if (fanOnAir_ && tFan)
@@ -164,7 +172,7 @@ void ColourListGroup::lstColors_CellTextPaintRegistered(Graphics& g, int row, in
 {
     if (column != 0)
         return;
-    lstColors->PaintColourName(g, row);
+    lstColors->PaintColourName(g, row, nameColour_ ? nameColour_(row) : QColor(0, 0, 0));
     *handled = true;
 }
 

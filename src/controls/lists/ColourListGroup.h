@@ -18,9 +18,11 @@
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
 
+#include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,13 @@ public:
     // Releases the pressed fan toggle (with its events).
     void UnpressFan();
 
+    // After the list's height changed: the bar's page from the list's height,
+    // its maximum from the rows, and back at the top (the list follows).
+    void ResetBar();
+
+    // The colour of each row's name; black where no owner gives one.
+    void setNameColour(std::function<QColor(int row)> colour) { nameColour_ = std::move(colour); }
+
     // The controls, by their names; tFan is null without a fan toggle.
     QComboBox* const pmSystems;
     RegisteredListBox* const lstColors;
@@ -108,6 +117,7 @@ private:
     void tFan_ToggleUnpress();
     void tFan_MouseEnter();
 
+    std::function<QColor(int row)> nameColour_;
     QString loadedName_;
     SystemColours colours_ = std::make_shared<std::vector<EasyColor>>();
     CompleteColor rowColour_;        // working colour of the row painter

@@ -85,7 +85,7 @@ void RegisteredListBox::PaintColourSquare(Graphics& g, int row, CompleteColor& w
     ObjectExtends::FillRectangle(g, 0, 0, h, h, ObjectExtends::rgb(work.GetRGBColor()));
 }
 
-void RegisteredListBox::PaintColourName(Graphics& g, int row) const
+void RegisteredListBox::PaintColourName(Graphics& g, int row, const QColor& nameColour) const
 {
     const int h = g.Height();
     const bool selected = row == ListIndex();
@@ -93,7 +93,7 @@ void RegisteredListBox::PaintColourName(Graphics& g, int row) const
     g.TextFont = QStringLiteral("System");
     g.TextSize = 10;
     g.Bold = selected;
-    ObjectExtends::DrawText(g, Cell(row, 0), h + 2, g.TextAscent() + 2, ObjectExtends::rgb(0x000000));
+    ObjectExtends::DrawText(g, Cell(row, 0), h + 2, g.TextAscent() + 2, nameColour);
 }
 
 int RegisteredListBox::ListIndex() const

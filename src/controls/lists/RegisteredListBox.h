@@ -49,9 +49,9 @@ public:
     // a square of the row's colour (its La*b* cells turned into a display colour
     // through the owner's working colour), then a band over the square's right
     // 5 pixels (#BFBFBF and a bold name for the selected row, white and plain
-    // otherwise) with the name in black.
+    // otherwise) with the name, in black unless the owner gives a colour.
     void PaintColourSquare(Graphics& g, int row, CompleteColor& work) const;
-    void PaintColourName(Graphics& g, int row) const;
+    void PaintColourName(Graphics& g, int row, const QColor& nameColour = QColor(0, 0, 0)) const;
 
 signals:
     void Change();

@@ -1,11 +1,14 @@
 #include "controls/platform/Platform.h"
 
+#include "controls/platform/AppRelated.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -64,7 +67,29 @@ Seam<QString(const QString&, const QString&, const QString&)> saveChooserSeam{
     [](const QString& caption, const QString& proposed, const QString& filter) {
         return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
     }};
+Seam<Answer(const Question&)> questionSeam{[](const Question& q) {
+    QMessageBox box(QMessageBox::Warning, AppRelated::ApplicationName(), q.message);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setInformativeText(q.explanation);
+    QPushButton* action = box.addButton(q.action, QMessageBox::AcceptRole);
+    QPushButton* alternate = q.alternate.isEmpty() ? nullptr : box.addButton(q.alternate, QMessageBox::DestructiveRole);
+    QPushButton* cancel = q.cancel.isEmpty() ? nullptr : box.addButton(q.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    // Escape and the close box count as the cancel button.
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action)
+        return Answer::Action;
+    if (alternate && clicked == alternate)
+        return Answer::Alternate;
+    return Answer::Cancel;
+}};
 } // namespace
+
+Answer ask(const Question& question) { return questionSeam(question); }
+void setQuestionBox(std::function<Answer(const Question&)> box) { questionSeam.set(std::move(box)); }
 
 qint64 nowMs() { return clockSeam(); }
 void setClock(std::function<qint64()> clock) { clockSeam.set(std::move(clock)); }

@@ -67,6 +67,21 @@ void setOpenFileChooser(std::function<QString(const QString&, const QString&, co
 QString chooseSaveFile(const QString& caption, const QString& proposed, const QString& filter);
 void setSaveFileChooser(std::function<QString(const QString&, const QString&, const QString&)> chooser);
 
+// A modal question with the warning icon: a message, its explanation and up to
+// three buttons: the action (the default button), an alternate action and the
+// cancel button (also Escape and the close box). An empty text leaves that
+// button out.
+struct Question {
+    QString message;
+    QString explanation;
+    QString action;
+    QString alternate;
+    QString cancel;
+};
+enum class Answer { Action, Alternate, Cancel };
+Answer ask(const Question& question);
+void setQuestionBox(std::function<Answer(const Question&)> box);
+
 // Puts every seam of the program back to its real default.
 void reset();
 

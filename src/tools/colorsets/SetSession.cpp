@@ -1,0 +1,85 @@
+#include "tools/colorsets/SetSession.h"
+
+QString SetSession::questionMessage()
+{
+    return QStringLiteral("Der aktuelle Farbset ist nicht gespeichert. Möchten Sie diesen Farbset speichern?");
+}
+
+QString SetSession::questionExplanation()
+{
+    return QStringLiteral("Wenn Sie nicht speichern, gehen die Änderungen verloren.");
+}
+
+bool SetSession::CheckSaved(const Question& ask)
+{
+    if (isSaved)
+        return true;
+    switch (ask ? ask() : Answer::Cancel) {
+    case Answer::Save: return Save();
+    case Answer::DontSave: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool SetSession::NewSet(const Question& ask)
+{
+    if (!CheckSaved(ask))
+        return false;
+    MoodSet = DezideVezaSet();
+    isSaved = true;
+    isNew = true;
+    return true;
+}
+
+bool SetSession::OpenSet(const Question& ask)
+{
+    if (!CheckSaved(ask))
+        return false;
+    if (!MoodSet.Open())
+        return false;
+    isSaved = true;
+    return true;
+}
+
+bool SetSession::Save()
+{
+    isSaved = MoodSet.Save();
+    return isSaved;
+}
+
+void SetSession::ColourAdded()
+{
+    isSaved = false;
+    isNew = false;
+}
+
+QString SetSession::TypedName(const QString& typed)
+{
+    QString out;
+    out.reserve(typed.size());
+    for (QChar c : typed)
+        if (c.category() != QChar::Other_Control && c.unicode() != 0xF8FF)
+            out += c;
+    return out;
+}
+
+bool SetSession::RenameSet(const QString& typed)
+{
+    const QString name = TypedName(typed);
+    if (name.trimmed().isEmpty())
+        return false;
+    MoodSet.Name = name;
+    isSaved = false;
+    return true;
+}
+
+bool SetSession::RenameCombination(int combination, const QString& typed)
+{
+    const QString name = TypedName(typed);
+    if (combination < 0 || combination >= DezideVezaSet::kCombinations || name.trimmed().isEmpty())
+        return false;
+    MoodSet.Combinations[size_t(combination)].Name = name;
+    isSaved = false;
+    return true;
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The colour-sets window: one colour set of ten named combinations of up to
+// twenty colours. The middle shows the active combination as a picture in one
+// of five views (tabs down its left edge), its colours in display order in the
+// order list at its right (a colour strip or a name list), the combination
+// tabs along its bottom edge and the set's name above it; the "Befehle" frame
+// holds new, open, save, the report and the edit-mode toggle. In edit mode the
+// window is wider by the picker zone: a colour system's colours to add from.
+//
+// The window is resizable and lays itself out again after every change of its
+// size, of edit mode and of the name list (SetsGeometry).
+#include "controls/platform/ToolWindow.h"
+#include "engine/EasyColor.h"
+#include "engine/Seam.h"
+#include "tools/colorsets/SetSession.h"
+#include "tools/colorsets/SetsGeometry.h"
+
+#include <QImage>
+#include <QSize>
+#include <array>
+
+class ColourListGroup;
+class FrameBox;
+class GUIButton;
+class MoodCanvas;
+class OrderStrip;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class RegisteredListBox;
+class TabCard;
+class cvRoundRectangle;
+class mnuDezideVeza;
+class roundButton;
+
+class wndDezideVeza : public ToolWindow {
+    Q_OBJECT
+public:
+    wndDezideVeza();
+
+    void Event_Open() override;
+
+    // The report of the active combination in the view shown: the colour-set
+    // report, or a test's stand-in.
+    static Seam<void(DezideVezaSet* set, int combination, int view)> reportSink;
+
+    // --- the set and what the window shows of it ---
+    SetSession session;                   // MoodSet, isSaved, isNew
+    DezideVezaSet& MoodSet() { return session.MoodSet; }
+    int ActiveCombination = 0;            // 0..9
+    int ActiveView = 0;                   // 0..4
+    std::array<int, 11> viewRemember{};   // per combination the view last shown
+    bool editMode = false;                // the picker zone is open
+    bool fullList = false;                // the order list shows names
+    bool byPassOrder = false;             // a refill of the order list is running
+    QImage ActivePicture;                 // the picture last rendered
+    EasyColor SelectedMoodColor;          // the picker's selected colour
+    int wState = 0;                       // 1 while maximised
+
+    // --- controls, in creation order ---
+    QWidget* canvas = nullptr;
+    cvRoundRectangle* roundBabe = nullptr;
+    FrameBox* gbTheMood = nullptr;
+    QLabel* lblSetName = nullptr;
+    roundButton* lblExpander = nullptr;
+    OrderStrip* lstOrder = nullptr;
+    std::array<TabCard*, 5> tabViews{};
+    std::array<TabCard*, 10> tabCombination{};
+    MoodCanvas* imgMood = nullptr;
+    QLineEdit* efCombinationName = nullptr;
+    QLineEdit* efSetName = nullptr;
+    QWidget* eZone = nullptr;
+    FrameBox* theSelector = nullptr;
+    ColourListGroup* picker = nullptr;    // pmSystems, lstColors, scrollColors, srcColors
+    RegisteredListBox* lstColors = nullptr;
+    roundButton* btnRemove = nullptr;
+    roundButton* btnAdd = nullptr;
+    FrameBox* gbCommands = nullptr;
+    GUIButton* btnSaveAsPDF = nullptr;
+    GUIButton* btnEdit = nullptr;
+    GUIButton* btnSave = nullptr;
+    GUIButton* btnOpen = nullptr;
+    GUIButton* btnNew = nullptr;
+    QLabel* lblSelcolors = nullptr;
+    // While the user drags the window's size the controls follow at once, the
+    // frames hide and the picture stretches; this timer then renders once.
+    QTimer* tmrRelayout = nullptr;
+
+    // --- methods ---
+    void AddColor();
+    void RemoveColor();
+    void RemoveAll();
+    void NewSet();
+    void OpenSet();
+    void Save();
+    void UpdateMood();
+    void BuildBackDrop();
+    void RedrawAll();
+    void SetView(int view);
+    void SetCombination(int n);
+
+    // The picker's selected row passes every adding rule.
+    bool pickerRowAddable() const;
+    // The smallest client width for the current modes.
+    int minimumClientWidth() const;
+
+protected:
+    void EnableMenuItems() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+
+    // Handlers.
+    bool lblSetName_MouseDown();
+    void lblExpander_Action();
+    void lstOrder_Change();
+    void lstOrder_KeyDown(QKeyEvent* e, bool* handled);
+    void lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers);
+    void colourDropped();
+    bool tabViews_MouseDown(int index);
+    void tabViews_Extended(int index);
+    bool tabCombination_MouseDown(int index);
+    void tabCombination_Extended(int index);
+    void tabCombination_DoubleClick(int index);
+    void tabCombination_MouseMove(int index);
+    void picker_Change(int row);
+    void lstColors_KeyDown(const QString& key, bool* handled);
+    void btnEdit_TogglePress();
+    void btnEdit_ToggleUnpress();
+    void btnSaveAsPDF_Action();
+
+    // Name fields.
+    void Unedit();
+    void commitCombinationName();
+    void commitSetName();
+    void closeField(QLineEdit* field);
+    void openField(QLineEdit* field, const QString& text, const QRect& at, int typedLimit);
+
+    // The order list refilled from the active combination; with bypass no
+    // order is stored while it runs.
+    void refillOrder(bool bypass);
+    // What follows any change of the order list's selection, stored or not.
+    void orderSelectionShown();
+    void updateOrderHelp();
+    // The shown set after a new or opened set.
+    void showSet();
+    void restackViewTabs();
+    void chainCombinationTabs();
+    TabCard* extendedCombinationTab() const;
+    // Sets the client width; lays out at once whether a resize follows or not.
+    void setClientWidth(int width);
+    void relayoutIfChanged();
+    // The controls placed for the client's size, nothing rendered.
+    void placeControls(const SetsGeometry::Layout& l);
+    void canvas_Resized();
+    void applyMinimumWidth();
+    int screenWidth() const;
+    void ShowAll(bool visible);
+    SetSession::Question question() const;
+
+    struct LaidOut {
+        QSize size;
+        bool editMode = false;
+        bool fullList = false;
+        bool operator==(const LaidOut&) const = default;
+    };
+    LaidOut laidOut_{QSize(-1, -1), false, false};
+    bool opened_ = false;   // Event_Open has run: relayouts follow size changes
+    bool setShown_ = false; // the set exists for the tab handlers
+    bool ownResize_ = false; // the window sets its own width: it lays out itself
+};
+
+// The one colour-sets window, built and opened when none is open; not shown.
+class wndDezideVeza* wndDezideVeza();
