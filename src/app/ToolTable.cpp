@@ -10,6 +10,8 @@
 #include "tools/colorsets/wndDezideVeza.h"
 #include "tools/colorvalues/mnuColval.h"
 #include "tools/colorvalues/wndColorValues.h"
+#include "tools/harmonies/mnuHarmonies.h"
+#include "tools/harmonies/wndHarmonies.h"
 #include "tools/next/mnuNext.h"
 #include "tools/next/wndNext.h"
 #include "tools/pipette/wndPipette.h"
@@ -26,6 +28,9 @@ void installTools()
 {
     setWindow(Tool::ColorValues, [] { return wndColorValues(); });
     setMenuBar(Tool::ColorValues, [] { return mnuColval(); });
+    setWindow(Tool::Harmonies, [] { return wndHarmonies(); });
+    setMenuBar(Tool::Harmonies, [] { return mnuHarmonies(); });
+    setColourPanel(Tool::Harmonies, [] { return wndHarmonies()->inputColor; });
     setWindow(Tool::Next, [] { return wndNext(); });
     setMenuBar(Tool::Next, [] { return mnuNext(); });
     setColourPanel(Tool::Next, [] { return wndNext()->inputColor; });
