@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <algorithm>
 #include <QScrollBar>
@@ -56,9 +58,11 @@ bool ListBarLink::rowsOutOfSight() const
 {
     const QAbstractItemModel* model = list_->model();
     const int rows = model ? model->rowCount(list_->rootIndex()) : 0;
+    const auto* table = qobject_cast<const QTableView*>(list_);
+    const int rowHeight = table ? table->verticalHeader()->defaultSectionSize() : kRowHeight;
     // The viewport as the list's size gives it (a header's margin taken off),
     // right even before the list is first shown.
-    return static_cast<long long>(rows) * kRowHeight > list_->maximumViewportSize().height();
+    return static_cast<long long>(rows) * rowHeight > list_->maximumViewportSize().height();
 }
 
 void ListBarLink::followList()

@@ -17,7 +17,7 @@ class ListBarLink : public QObject {
 public:
     // What the list gains in width while the bar is hidden.
     static constexpr int kBarPlace = 14;
-    // The lists' row height.
+    // The lists' row height (a table's own row height wins).
     static constexpr int kRowHeight = 16;
 
     // Both must outlive the link (the owner makes them all together). The bar
