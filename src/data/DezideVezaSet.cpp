@@ -134,8 +134,13 @@ Seam<QString(const DezideVezaSet::FileDialogRequest&)> DezideVezaSet::openDialog
 
 bool DezideVezaSet::Save()
 {
-    if (!fileReference.isEmpty())
-        return SaveTo(fileReference);
+    LastTrouble = FileTrouble::None;
+    if (!fileReference.isEmpty()) {
+        if (SaveTo(fileReference))
+            return true;
+        LastTrouble = FileTrouble::NotWritten;
+        return false;
+    }
     if (!saveDialog)
         return false;
     FileDialogRequest req;
@@ -148,14 +153,17 @@ bool DezideVezaSet::Save()
     if (chosen.isEmpty())
         return false;
     const QString path = SaveFileName(chosen);
-    if (!SaveTo(path))
+    if (!SaveTo(path)) {
+        LastTrouble = FileTrouble::NotWritten;
         return false;
+    }
     fileReference = path;
     return true;
 }
 
 bool DezideVezaSet::Open()
 {
+    LastTrouble = FileTrouble::None;
     if (!openDialog)
         return false;
     FileDialogRequest req;
@@ -166,5 +174,8 @@ bool DezideVezaSet::Open()
     const QString chosen = openDialog(req);
     if (chosen.isEmpty())
         return false;
-    return OpenFile(chosen);
+    if (OpenFile(chosen))
+        return true;
+    LastTrouble = FileTrouble::NotRead;
+    return false;
 }

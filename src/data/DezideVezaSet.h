@@ -17,12 +17,13 @@ public:
 
     // Writes the set to its file, or, without one, to the file chosen in the
     // save dialog (which then becomes the set's file). The write is atomic:
-    // False when the dialog was cancelled or the file could not be written;
-    // the old file and the file reference are then as they were.
+    // False when the dialog was cancelled or the file could not be written
+    // (LastTrouble says which); the old file and the file reference are then
+    // as they were.
     bool Save();
     // Reads the file chosen in the open dialog into this set. False, with the
     // set unchanged, when the dialog was cancelled, the file does not open or
-    // is no colour-set file.
+    // is no colour-set file (LastTrouble says which).
     bool Open();
 
     void AddColor(int combination, const QString& systemName, int systemIndex, const EasyColor& color);
@@ -61,6 +62,11 @@ public:
     };
     static Seam<QString(const FileDialogRequest&)> saveDialog;
     static Seam<QString(const FileDialogRequest&)> openDialog;
+
+    // What the last Save() or Open() met beyond a cancelled dialog: a file
+    // that could not be written or read, so that the window can say so.
+    enum class FileTrouble { None, NotWritten, NotRead };
+    FileTrouble LastTrouble = FileTrouble::None;
 
     QString Name;
     std::array<MoodCombination, kCombinations> Combinations;

@@ -489,8 +489,10 @@ void wndDezideVeza::NewSet()
     // A name being typed belongs to the set it was typed for: committed (and
     // so unsaved) before the question.
     Unedit();
-    if (!session.NewSet(question()))
+    if (!session.NewSet(question())) {
+        tellFileTrouble();
         return;
+    }
     showSet();
     EnableMenuItems();
 }
@@ -498,8 +500,10 @@ void wndDezideVeza::NewSet()
 void wndDezideVeza::OpenSet()
 {
     Unedit();
-    if (!session.OpenSet(question()))
+    if (!session.OpenSet(question())) {
+        tellFileTrouble();
         return;
+    }
     showSet();
 }
 
@@ -524,8 +528,28 @@ void wndDezideVeza::showSet()
 void wndDezideVeza::Save()
 {
     Unedit();
-    session.Save();
+    if (!session.Save())
+        tellFileTrouble();
     EnableMenuItems();
+}
+
+void wndDezideVeza::tellFileTrouble()
+{
+    switch (MoodSet().LastTrouble) {
+    case DezideVezaSet::FileTrouble::None: return;
+    case DezideVezaSet::FileTrouble::NotWritten:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht gespeichert werden."),
+                       QStringLiteral("Die Datei ist vielleicht in einem anderen Programm geöffnet oder "
+                                      "schreibgeschützt, oder der Datenträger ist voll."),
+                       QStringLiteral("OK"), QString(), QString()});
+        break;
+    case DezideVezaSet::FileTrouble::NotRead:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht geöffnet werden."),
+                       QStringLiteral("Die Datei ist nicht lesbar oder kein Farbset."), QStringLiteral("OK"),
+                       QString(), QString()});
+        break;
+    }
+    MoodSet().LastTrouble = DezideVezaSet::FileTrouble::None;
 }
 
 void wndDezideVeza::btnSaveAsPDF_Action()

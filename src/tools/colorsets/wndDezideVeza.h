@@ -161,6 +161,8 @@ private:
     int screenWidth() const;
     void ShowAll(bool visible);
     SetSession::Question question() const;
+    // Says so when the last save or opening met a file it could not write or read.
+    void tellFileTrouble();
 
     struct LaidOut {
         QSize size;

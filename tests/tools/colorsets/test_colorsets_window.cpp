@@ -574,6 +574,49 @@ TEST_F(ColourSetsWindow, QuestionBeforeUnsavedChangesAreReplaced)
     }
 }
 
+// A file that cannot be written or read is said, once; a cancelled dialog is not.
+TEST_F(ColourSetsWindow, AFileThatCannotBeWrittenOrReadIsSaid)
+{
+    addRows({1});
+    const auto messages = [this] {
+        QStringList m;
+        for (const Platform::Question& q : questions)
+            m << q.message;
+        questions.clear();
+        return m;
+    };
+
+    saveAs = QString(); // cancelled
+    w->btnSave->Push();
+    EXPECT_EQ(messages(), QStringList());
+    saveAs = dir.filePath(QStringLiteral("fehlt/nirgends")); // a folder that does not exist
+    w->btnSave->Push();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Der Farbset konnte nicht gespeichert werden.")});
+    EXPECT_FALSE(w->session.isSaved);
+    EXPECT_TRUE(w->btnSave->isEnabled());
+
+    // "Speichern" before a new set fails the same way: the set stays, with the message.
+    answer = Answer::Action;
+    w->btnNew->Push();
+    EXPECT_EQ(messages(), (QStringList{SetSession::questionMessage(),
+                                       QStringLiteral("Der Farbset konnte nicht gespeichert werden.")}));
+    EXPECT_EQ(w->lstOrder->ListCount(), 1);
+
+    // A file that is no colour set: said, and the set stays as it was.
+    saveAs = dir.filePath(QStringLiteral("gut"));
+    w->btnSave->Push();
+    ASSERT_TRUE(w->session.isSaved);
+    QFile junk(dir.filePath(QStringLiteral("kaputt.nvms")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("kein Farbset");
+    junk.close();
+    openFrom = junk.fileName();
+    w->btnOpen->Push();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Der Farbset konnte nicht geöffnet werden.")});
+    EXPECT_EQ(w->lstOrder->ListCount(), 1);
+    EXPECT_EQ(w->MoodSet().fileReference, dir.filePath(QStringLiteral("gut.nvms")));
+}
+
 TEST_F(ColourSetsWindow, ANameBeingTypedBelongsToTheSetItWasTypedFor)
 {
     DezideVezaSet other;
