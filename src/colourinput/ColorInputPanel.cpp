@@ -1,5 +1,7 @@
 #include "colourinput/ColorInputPanel.h"
 
+#include "controls/pipette/wndSelfPipette.h"
+
 #include "colourinput/ColorInputLayout.h"
 #include "colourinput/ColorSample.h"
 #include "controls/pictures/AppPictures.h"
@@ -532,6 +534,19 @@ void ColorInputPanel::ef_TextChange(int group)
 void ColorInputPanel::tPipette_Action()
 {
     emit ShowPipette();
+}
+
+void ColorInputPanel::OpenPipetteSheet(QWidget* owner)
+{
+    auto* sheet = new wndSelfPipette(owner);
+    sheet->setOwnerSelector(this);
+    pipetteSheet_ = sheet;
+    sheet->ShowSheet();
+}
+
+wndSelfPipette* ColorInputPanel::pipetteSheet() const
+{
+    return pipetteSheet_.data();
 }
 
 // ---- colour system, list, search, scroll bar, fan toggle --------------------------

@@ -13,6 +13,7 @@
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -30,6 +31,7 @@ class QTimer;
 class RegisteredListBox;
 class SearchField;
 class VerticalScroll;
+class wndSelfPipette;
 class colorSampleCanvas;
 
 class ColorInputPanel : public OpensOnFirstShow<QWidget> {
@@ -88,6 +90,11 @@ public:
     DoubleEditField* efLab(int i) const { return efLab_[size_t(i)]; }
     DoubleEditField* efCMYK(int i) const { return efCMYK_[size_t(i)]; }
     GUIButton* tPipette() const { return tPipette_; }
+    // Opens the pipette sheet over `owner` (the panel's window, on its
+    // ShowPipette): the sheet's colour comes to this panel.
+    void OpenPipetteSheet(QWidget* owner);
+    // The sheet opened last, while it is open.
+    wndSelfPipette* pipetteSheet() const;
     QTimer* tmrChip() const { return tmrChip_; }
 
     void Event_Open() override;
@@ -154,6 +161,7 @@ private:
     std::array<QLabel*, 4> lblValues_{};
     std::array<DoubleEditField*, 4> efCMYK_{};
     GUIButton* tPipette_ = nullptr;
+    QPointer<wndSelfPipette> pipetteSheet_;
     std::array<DoubleEditField*, 3> efLab_{};
     std::array<DoubleEditField*, 3> efHLC_{};
     std::array<DoubleEditField*, 3> efRGB_{};

@@ -4,6 +4,7 @@
 #include "colourinput/wndFan.h"
 #include "controls/buttons/BlackCheck.h"
 #include "controls/buttons/GUIButton.h"
+#include "controls/pipette/wndSelfPipette.h"
 #include "controls/buttons/harmonieViewSelector.h"
 #include "controls/buttons/modeSelector.h"
 #include "controls/buttons/roundButton.h"
@@ -11,7 +12,6 @@
 #include "controls/lists/ListBarLink.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/pictures/AppPictures.h"
-#include "controls/pipette/wndSelfPipette.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/platform/Platform.h"
 #include "controls/plates/FrameBox.h"
@@ -369,7 +369,7 @@ void wndHarmonies::Event_Deactivate()
 {
     // Work in the window's own fan or pipette sheet keeps the fan shown.
     QWidget* now = QApplication::activeWindow();
-    if (myFan->isOwnFan(now) || (now && now == pipetteSheet_.data()))
+    if (myFan->isOwnFan(now) || (now && now == inputColor->pipetteSheet()))
         return;
     inputColor->UnpressFan();
 }
@@ -525,10 +525,7 @@ void wndHarmonies::inputColor_SystemChanged(const QString&, bool loaded)
 
 void wndHarmonies::inputColor_ShowPipette()
 {
-    auto* sheet = new wndSelfPipette(this);
-    sheet->setOwnerSelector(inputColor);
-    pipetteSheet_ = sheet;
-    sheet->ShowSheet();
+    inputColor->OpenPipetteSheet(this);
 }
 
 // ---- result lists ------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "engine/Seam.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -154,7 +153,6 @@ private:
 
     bool opened_ = false;
     FanLink* myFan = nullptr;
-    QPointer<QWidget> pipetteSheet_; // the sheet shown last, while it is open
 };
 
 // The one harmonies window, built (and opened) when none is open. It does not

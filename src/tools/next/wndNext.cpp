@@ -143,7 +143,7 @@ QWidget* wndNext::fanWindow() const
 
 wndSelfPipette* wndNext::pipetteSheet() const
 {
-    return qobject_cast<wndSelfPipette*>(mySheet.data());
+    return inputColor->pipetteSheet();
 }
 
 // ---- handlers ----------------------------------------------------------------------
@@ -167,10 +167,7 @@ void wndNext::inputColor_SystemChanged(const QString& name, bool)
 
 void wndNext::inputColor_ShowPipette()
 {
-    auto* sheet = new wndSelfPipette(this);
-    sheet->setOwnerSelector(inputColor);
-    mySheet = sheet;
-    sheet->ShowSheet();
+    inputColor->OpenPipetteSheet(this);
 }
 
 void wndNext::groupCenter_SystemChanged(const QString& group, const QString& system)
@@ -212,7 +209,7 @@ void wndNext::changeEvent(QEvent* e)
 void wndNext::Event_Deactivate(QWidget* towards)
 {
     // A click in the window's own fan or pipette sheet keeps the fan.
-    if (towards && (myFan->isOwnFan(towards) || towards == mySheet.data()))
+    if (towards && (myFan->isOwnFan(towards) || towards == inputColor->pipetteSheet()))
         return;
     inputColor->UnpressFan();
 }

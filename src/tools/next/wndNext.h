@@ -11,8 +11,6 @@
 #include "engine/Seam.h"
 
 #include <QImage>
-#include <QPointer>
-#include <QDialog>
 #include <QStringList>
 
 class BlackCheck;
@@ -76,7 +74,6 @@ private:
     void AddMenuHandlers();
 
     FanLink* myFan = nullptr; // docks the fan at the left edge, bottoms aligned; closes it with the window
-    QPointer<QDialog> mySheet; // the pipette sheet
 };
 
 // The one nearest-colour window, built and opened when none is open; the
