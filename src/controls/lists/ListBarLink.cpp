@@ -29,7 +29,9 @@ ListBarLink::ListBarLink(QAbstractItemView* list, VerticalScroll* bar, QObject* 
 
 void ListBarLink::setPageFromList()
 {
-    bar_->PageStep = NumberFormat::toInt32(list_->height() / static_cast<double>(kRowHeight) - 1.0);
+    // Counted in 16-pixel rows whatever the list's row height (the harmony
+    // lists' 14-pixel rows too), as the windows' tables of bar states expect.
+    bar_->PageStep = NumberFormat::toInt32(list_->height() / 16.0 - 1.0);
 }
 
 void ListBarLink::setMaximum(int maximum)
@@ -39,7 +41,7 @@ void ListBarLink::setMaximum(int maximum)
     // half without a bar, although it scrolls.
     if (rowsOutOfSight()) {
         bar_->Reset(std::max(maximum, 1), -1);
-        if (bar_->isHidden() && bar_->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        if (!bar_->barShown()) {
             bar_IMakeSense();
             bar_->show();
         }
@@ -47,8 +49,7 @@ void ListBarLink::setMaximum(int maximum)
     }
     // Nothing to scroll: no bar.
     bar_->Reset(std::max(maximum, 0), -1);
-    const bool shown = !(bar_->isHidden() && bar_->testAttribute(Qt::WA_WState_ExplicitShowHide));
-    if (shown) {
+    if (bar_->barShown()) {
         bar_->hide();
         bar_IDontMakeSense();
     }
@@ -58,11 +59,15 @@ bool ListBarLink::rowsOutOfSight() const
 {
     const QAbstractItemModel* model = list_->model();
     const int rows = model ? model->rowCount(list_->rootIndex()) : 0;
-    const auto* table = qobject_cast<const QTableView*>(list_);
-    const int rowHeight = table ? table->verticalHeader()->defaultSectionSize() : kRowHeight;
     // The viewport as the list's size gives it (a header's margin taken off),
     // right even before the list is first shown.
-    return static_cast<long long>(rows) * rowHeight > list_->maximumViewportSize().height();
+    return static_cast<long long>(rows) * rowHeight() > list_->maximumViewportSize().height();
+}
+
+int ListBarLink::rowHeight() const
+{
+    const auto* table = qobject_cast<const QTableView*>(list_);
+    return table ? table->verticalHeader()->defaultSectionSize() : kRowHeight;
 }
 
 void ListBarLink::followList()

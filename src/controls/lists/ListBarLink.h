@@ -41,6 +41,7 @@ public:
 
 private:
     bool rowsOutOfSight() const;
+    int rowHeight() const;
     void list_Scrolled(int position);
     void bar_ValueChanged(int value);
     void bar_IDontMakeSense();

@@ -62,6 +62,8 @@ public:
     int pressedCell() const { return blobState; }
     bool pageRunEnded() const { return tmrEnd; }
     int MouseArea(int x, int y);
+    // Not hidden on purpose (a bar whose window is not shown yet counts as shown).
+    bool barShown() const;
 
 signals:
     void ValueChanged(int value);
@@ -84,7 +86,6 @@ private:
     void DrawKnob(QImage& pic);
     int knobPlace() const;
     void moveKnobTo(int y);
-    bool barShown() const;
     QColor lighten(int add) const;
     int track() const { return height() - 37 - KnobSize; }
     int clampValue(int v) const;
