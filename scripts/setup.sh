@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages the build, the sample data and the tests need
 # (only those missing), then configures and builds into the folder given.
 # Usage: scripts/setup.sh <build-dir> [extra cmake arguments...]
+# ZELVO_BUILD_TARGETS (space-separated) limits the build to those targets; unset, it
+# builds everything (tests and benchmarks included).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"; shift
@@ -25,4 +27,6 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$here" -B "$build" -G Ninja "$@"
-cmake --build "$build" -j "$jobs"
+targets=()
+for t in ${ZELVO_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j "$jobs" "${targets[@]}"
