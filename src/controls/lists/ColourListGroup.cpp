@@ -123,10 +123,10 @@ void ColourListGroup::pmSystems_Change()
     const QString file = CSFiles::ColorSystems.value(name);
     const bool loaded = !file.isEmpty() && QFileInfo::exists(file);
     if (loaded) {
-        std::vector<CSFiles::ColorRow> rows;
-        // The reader empties both when the file cannot be read, so row i is always colour i.
-        CSFiles::ReadSystemToListAndArray(file, rows, *colours_);
-        lstColors->setRows(rows);
+        // The reader empties the colours when the file cannot be read; the
+        // list shows them as they are, so row i is always colour i.
+        CSFiles::ReadSystemToArray(file, *colours_);
+        lstColors->setColours(colours_);
         lstColors->doItemsLayout(); // its scroll range now, not at the next event loop turn
         loadedName_ = name;
         emit Loaded(name);

@@ -545,7 +545,7 @@ void wndHarmonies::UpdateList(int type)
     for (int r = 0; r < int(rows.size()); ++r) {
         const Texts::Row& row = rows[size_t(r)];
         for (int c = 0; c < Texts::kColumns; ++c)
-            list->setItem(r, c, new QTableWidgetItem(row.cells[size_t(c)]));
+            list->setCell(r, c, row.cells[size_t(c)]);
         colours << rgb(row.colour);
     }
     VerticalScroll* bar = scrollHLCG[i];
