@@ -61,7 +61,11 @@ public:
 
     // Fills the popup without loading anything, then selects the entry
     // `start` (held inside the list), which loads that system.
-    void FillSystems(const QStringList& names, int start);
+    void FillSystems(const QStringList& names, int start) { FillPopup(pmSystems, names, start); }
+    // Fills a popup of colour systems without raising its change, then
+    // selects the entry `start` (held inside the list), which raises it.
+    // False when there is no entry to select.
+    static bool FillPopup(QComboBox* popup, const QStringList& names, int start);
 
     // The name of the system that was last loaded, and its colours.
     QString loadedName() const { return loadedName_; }
