@@ -106,10 +106,9 @@ std::array<int, kColumns> columnWidths(int kind, int width)
     const int shared = kind == CMYK ? 4 : 3;
     widths[0] = kRowHeight;
     const int rest = std::max(width - kRowHeight, 0);
-    // Equal shares; the last value column takes the pixels the division leaves.
+    // Equal shares; the pixels the division leaves go one a column from the left.
     for (int k = 1; k <= shared; ++k)
-        widths[size_t(k)] = rest / shared;
-    widths[size_t(shared)] += rest % shared;
+        widths[size_t(k)] = rest / shared + (k <= rest % shared ? 1 : 0);
     return widths;
 }
 
