@@ -414,7 +414,7 @@ void wndHarmonies::DoTheJob(int type)
         return;
     if (type != -1 && !opened_)
         return;
-    const std::vector<EasyColor>* collection = inputColor->SysColors().get();
+    const ColorHarmonies::MatchTarget& collection = realColours();
     auto limit = [this](size_t i) { return NumberFormat::textToNumber(lblLights[i]->text()); };
     for (int k = 0; k < 3; ++k)
         if (type == -1 || type == k)
@@ -514,8 +514,21 @@ void wndHarmonies::takeName(const QString& name)
     nameAdd = QStringLiteral(" - ") + inputNames[0];
 }
 
+const ColorHarmonies::MatchTarget& wndHarmonies::realColours()
+{
+    const std::vector<EasyColor>* colours = inputColor->SysColors().get();
+    if (realColoursStale_ || realColours_.colors() != colours) {
+        realColours_ = ColorHarmonies::MatchTarget(colours);
+        realColoursStale_ = false;
+    }
+    return realColours_;
+}
+
 void wndHarmonies::inputColor_SystemChanged(const QString&, bool loaded)
 {
+    // A newly loaded system replaces the colours the matching was laid out for.
+    if (loaded)
+        realColoursStale_ = true;
     if (!opened_ || !loaded)
         return;
     for (int k = 0; k < 3; ++k)

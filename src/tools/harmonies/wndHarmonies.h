@@ -9,6 +9,7 @@
 //
 // Panels are indexed by harmony kind: 0 hue, 1 lightness, 2 chroma.
 #include "controls/platform/ToolWindow.h"
+#include "engine/ColorHarmonies.h"
 #include "engine/CompleteColor.h"
 #include "engine/Seam.h"
 
@@ -151,8 +152,13 @@ private:
     void setLimits();
     void makeBackdrop();
 
+    // The panel's colour system laid out for real-colour matching, once per loaded system.
+    const ColorHarmonies::MatchTarget& realColours();
+
     bool opened_ = false;
     FanLink* myFan = nullptr;
+    ColorHarmonies::MatchTarget realColours_;
+    bool realColoursStale_ = true;
 };
 
 // The one harmonies window, built (and opened) when none is open. It does not
