@@ -219,7 +219,7 @@ TEST_F(HarmonyRowsTest, TheCmykListShowsBookHValuesAndThePrintedColour)
     EXPECT_EQ((Cells{rows[0].cells[0], rows[0].cells[1], rows[0].cells[2], rows[0].cells[3], rows[0].cells[4]}),
               (Cells{"CMYK", "100", "30", "60", "0"}));
     EXPECT_EQ(rows[1].cells[4], QStringLiteral("90"));
-    EXPECT_EQ(source[0].Cyan, 100) << "the engine's colour keeps its print values";
+    EXPECT_EQ(source[0].Cyan, colours()[0].Cyan) << "the engine's colour stays as it is";
     CompleteColor printed;
     printed.CMYKSetTo(100, 30, 60, 0);
     EXPECT_EQ(rows[0].colour, printed.GetRGBColor());
