@@ -199,7 +199,8 @@ TEST(HarmonyMatching, PreparedTargetAgreesWithThePlainLoop)
     } cases[] = {
         {"equal differences, the later one darker", colours({{L + 3, a, b}, {L - 3, a, b}})},
         {"equal differences, the earlier one darker", colours({{L - 3, a, b}, {L + 3, a, b}})},
-        {"twins apart in the collection", colours({{L + 1, a, b + 2}, {L - 6, a, b}, {L + 1, a, b + 2}, {L, a + 9, b}})},
+        {"twins apart in the collection",
+         colours({{L + 1, a, b + 2}, {L - 6, a, b}, {L + 1, a, b + 2}, {L, a + 9, b}})},
         {"the window's edges", colours({{L + 15, a, b}, {L - 15, a, b}, {L + 14.999, a, b}, {L - 14.999, a, b}})},
         {"not a number, infinite", colours({{nan, a, b}, {L, nan, b}, {inf, a, b}, {-inf, a, b}, {L + 9, a, b}})},
         {"nothing within reach", colours({{L + 40, a, b}, {L - 30, a, b}})},

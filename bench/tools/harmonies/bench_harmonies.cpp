@@ -16,12 +16,10 @@
 #include "data/collection_fixtures.h"
 #include "engine/ColorHarmonies.h"
 #include "engine/HarmonyPlainMatching.h"
-#include "engine/NumberFormat.h"
 #include "tools/harmonies/wndHarmonies.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -93,20 +91,21 @@ void plainHarmonies(const class wndHarmonies& w, int kind)
 {
     using namespace ColorHarmonies;
     const std::vector<EasyColor>& collection = *w.inputColor->SysColors();
-    auto limit = [&](size_t i) { return NumberFormat::textToNumber(w.lblLights[i]->text()); };
     HarmonySeries s;
     if (kind == -1 || kind == Hue) {
-        s = computeHue(w.initColor, w.sldHues->Value(), nullptr, false);
+        s = computeHue(w.initColor, w.panel(Hue).count(), nullptr, false);
         plainMatching(s, collection);
         benchmark::DoNotOptimize(s.deltas.data());
     }
     if (kind == -1 || kind == Lightness) {
-        s = computeLight(w.initColor, limit(0), limit(1), w.sldLights->Value(), nullptr, false);
+        const HarmonyPanel& p = w.panel(Lightness);
+        s = computeLight(w.initColor, p.lowerBound(), p.upperBound(), p.count(), nullptr, false);
         plainMatching(s, collection);
         benchmark::DoNotOptimize(s.deltas.data());
     }
     if (kind == -1 || kind == Chroma) {
-        s = computeChroma(w.initColor, limit(2), limit(3), w.sldChromas->Value(), nullptr, false);
+        const HarmonyPanel& p = w.panel(Chroma);
+        s = computeChroma(w.initColor, p.lowerBound(), p.upperBound(), p.count(), nullptr, false);
         plainMatching(s, collection);
         benchmark::DoNotOptimize(s.deltas.data());
     }
@@ -173,7 +172,7 @@ void BM_LightnessStep(benchmark::State& state)
     bool up = false;
     runBesideBaseline(state, w, ColorHarmonies::Lightness, [&] {
         up = !up;
-        w->sldLights->setValue(up ? 15 : 14);
+        w->panel(1).slider->setValue(up ? 15 : 14);
     });
     state.SetLabel(systemOf(state).toStdString());
     closeWindow(w);
