@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ColorHarmonies {
 
@@ -84,24 +85,26 @@ MatchTarget::MatchTarget(const std::vector<EasyColor>* collection)
     if (!collection)
         return;
     const std::vector<EasyColor>& c = *collection;
-    std::vector<int> order;
+    // By L, and in collection order where L is equal.
+    std::vector<std::pair<double, int>> order;
     order.reserve(c.size());
     for (size_t i = 0; i < c.size(); ++i)
         if (!std::isnan(c[i].L))
-            order.push_back(int(i));
-    std::stable_sort(order.begin(), order.end(), [&c](int x, int y) { return c[size_t(x)].L < c[size_t(y)].L; });
+            order.emplace_back(c[i].L, int(i));
+    std::sort(order.begin(), order.end());
     const size_t n = order.size();
     L.reserve(n);
     a.reserve(n);
     b.reserve(n);
     C.reserve(n);
-    index = std::move(order);
-    for (int i : index) {
+    index.reserve(n);
+    for (const auto& [lightness, i] : order) {
         const EasyColor& e = c[size_t(i)];
-        L.push_back(e.L);
+        L.push_back(lightness);
         a.push_back(e.a);
         b.push_back(e.b);
         C.push_back(ColorDifference::chroma(e.a, e.b));
+        index.push_back(i);
     }
 }
 
