@@ -47,13 +47,27 @@ void paintMarker(MaskedPicture& pic, int side, const QRect& box)
     ObjectExtends::DrawElipse(g, box.x(), box.y(), box.width(), box.height(), kWhite, 1, 1);
 }
 
-// The marker drawn onto target. Its mask hides everything beyond the dot, so
-// only the dot's surroundings are composed: the same pixels as the whole picture.
+// The part r of a picture, sharing its pixels.
+QImage partOf(const QImage& picture, const QRect& r)
+{
+    return QImage(picture.constBits() + r.y() * picture.bytesPerLine() + r.x() * 4, r.width(), r.height(),
+                  picture.bytesPerLine(), picture.format());
+}
+
+// Draws source onto target (same size, same place) within the box drawn on its
+// mask: beyond it the mask hides everything, so the pixels are those of
+// drawing the whole picture.
+void drawWithin(QImage& target, const MaskedPicture& source, const QRect& box)
+{
+    const QRect r = box.adjusted(-2, -2, 2, 2) & source.image.rect() & source.mask.rect() & target.rect();
+    if (!r.isEmpty())
+        DrawThroughMask(target, partOf(source.image, r), partOf(source.mask, r), r.x(), r.y());
+}
+
+// The marker drawn onto target.
 void drawMarker(QImage& target, const MaskedPicture& marker, const QRect& box)
 {
-    const QRect around = box.adjusted(-2, -2, 2, 2) & marker.image.rect();
-    if (!around.isEmpty())
-        DrawMasked(target, marker, around, around);
+    drawWithin(target, marker, box);
 }
 
 // A round figure's mask: the disc of the square side by side shows.
@@ -85,7 +99,7 @@ void drawPetal(QImage& target, MaskedPicture& scratch, const PetalDiscs& d, cons
         ObjectExtends::FillElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), colour);
         ObjectExtends::DrawElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), kWhite, 1, 1);
     }
-    DrawMasked(target, scratch, 0, 0);
+    drawWithin(target, scratch, d.outer);
 }
 
 // Two colours: colour 0 above, colour 1 below a white line through the middle,
