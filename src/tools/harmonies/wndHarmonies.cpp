@@ -290,12 +290,7 @@ void wndHarmonies::inputColor_SystemChanged(const QString&, bool loaded)
             DoTheJob(k);
 }
 
-// ---- result lists, help and reports -------------------------------------------------
-
-void wndHarmonies::UpdateList(int type)
-{
-    panel(type).showResults();
-}
+// ---- selection and reports -------------------------------------------------------------
 
 void wndHarmonies::PetalClickAction(int type)
 {

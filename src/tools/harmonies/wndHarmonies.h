@@ -65,8 +65,6 @@ public:
         reportSink;
 
 protected:
-    void UpdateList(int type);
-
     void changeEvent(QEvent* e) override;
 
 private:
