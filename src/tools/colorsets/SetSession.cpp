@@ -29,6 +29,7 @@ bool SetSession::NewSet(const Question& ask)
     MoodSet = DezideVezaSet();
     isSaved = true;
     isNew = true;
+    tell();
     return true;
 }
 
@@ -39,12 +40,14 @@ bool SetSession::OpenSet(const Question& ask)
     if (!MoodSet.Open())
         return false;
     isSaved = true;
+    tell();
     return true;
 }
 
 bool SetSession::Save()
 {
     isSaved = MoodSet.Save();
+    tell();
     return isSaved;
 }
 
@@ -52,6 +55,13 @@ void SetSession::ColourAdded()
 {
     isSaved = false;
     isNew = false;
+    tell();
+}
+
+void SetSession::Changed()
+{
+    isSaved = false;
+    tell();
 }
 
 QString SetSession::TypedName(const QString& typed)
@@ -70,7 +80,7 @@ bool SetSession::RenameSet(const QString& typed)
     if (name.trimmed().isEmpty())
         return false;
     MoodSet.Name = name;
-    isSaved = false;
+    Changed();
     return true;
 }
 
@@ -80,6 +90,6 @@ bool SetSession::RenameCombination(int combination, const QString& typed)
     if (combination < 0 || combination >= DezideVezaSet::kCombinations || name.trimmed().isEmpty())
         return false;
     MoodSet.Combinations[size_t(combination)].Name = name;
-    isSaved = false;
+    Changed();
     return true;
 }

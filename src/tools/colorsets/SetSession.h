@@ -6,6 +6,8 @@
 //
 // isSaved: the set has no unsaved changes. isNew: no colour has been added
 // since the window opened or since the last new set (the report needs one).
+// Every change that goes through the session is told to `changed`, so that
+// what can be given (saving, the report) follows at once.
 #include "data/DezideVezaSet.h"
 
 #include <QString>
@@ -37,7 +39,7 @@ public:
     // A colour was added: unsaved, and no longer new.
     void ColourAdded();
     // A colour was removed, a combination emptied or renamed: unsaved.
-    void Changed() { isSaved = false; }
+    void Changed();
 
     // Renaming with a typed text: a text that is blank after trimming changes
     // nothing (false); otherwise the text, untrimmed but without characters
@@ -51,4 +53,13 @@ public:
     DezideVezaSet MoodSet;
     bool isSaved = true;
     bool isNew = true;
+    // Told after every change of the set or of its two states made here.
+    std::function<void()> changed;
+
+private:
+    void tell() const
+    {
+        if (changed)
+            changed();
+    }
 };

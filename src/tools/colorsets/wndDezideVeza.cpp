@@ -151,6 +151,9 @@ wndDezideVeza::wndDezideVeza()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    // What can be given follows every change of the set at once, not only
+    // when a menu opens: the save button and Ctrl+S never lag behind.
+    session.changed = [this] { EnableMenuItems(); };
 }
 
 // ---- building -------------------------------------------------------------------
@@ -447,7 +450,6 @@ void wndDezideVeza::Event_Open()
     tabCombination[0]->Set(true);
     tabViews[0]->Set(true);
     lblSetName->setText(QStringLiteral("Namenlos"));
-    session = SetSession();
     setShown_ = true;
     editMode = false;
     BuildBackDrop();
@@ -884,7 +886,6 @@ void wndDezideVeza::AddColor()
     refillOrder(true); // the row stays selected; it can no longer be added
     UpdateMood();
     session.ColourAdded();
-    EnableMenuItems();
 }
 
 void wndDezideVeza::RemoveColor()
@@ -1041,6 +1042,15 @@ void wndDezideVeza::ShowAll(bool visible)
     // The picker zone shows, and takes part, in edit mode only.
     eZone->setVisible(editMode);
     theSelector->setEnabled(editMode);
+}
+
+bool wndDezideVeza::event(QEvent* e)
+{
+    // A shortcut acts on what the window shows: its enabling is brought up to
+    // date before the key is matched (the item of a disabled command takes no key).
+    if (e->type() == QEvent::ShortcutOverride)
+        EnableMenuItems();
+    return ToolWindow::event(e);
 }
 
 void wndDezideVeza::changeEvent(QEvent* e)

@@ -106,6 +106,7 @@ public:
 
 protected:
     void EnableMenuItems() override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
