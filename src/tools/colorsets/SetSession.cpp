@@ -66,11 +66,8 @@ void SetSession::Changed()
 
 QString SetSession::TypedName(const QString& typed)
 {
-    QString out;
-    out.reserve(typed.size());
-    for (QChar c : typed)
-        if (c.category() != QChar::Other_Control && c.unicode() != 0xF8FF)
-            out += c;
+    QString out = ColorSetFile::oneLineName(typed);
+    out.remove(QChar(ColorSetFile::kFieldSeparator));
     return out;
 }
 

@@ -47,7 +47,7 @@ public:
     bool RenameSet(const QString& typed);
     bool RenameCombination(int combination, const QString& typed);
 
-    // A typed name without control characters and U+F8FF.
+    // A typed name as a one-line name, without U+F8FF.
     static QString TypedName(const QString& typed);
 
     DezideVezaSet MoodSet;

@@ -602,19 +602,46 @@ TEST_F(ColourSetsWindow, AFileThatCannotBeWrittenOrReadIsSaid)
                                        QStringLiteral("Der Farbset konnte nicht gespeichert werden.")}));
     EXPECT_EQ(w->lstOrder->ListCount(), 1);
 
-    // A file that is no colour set: said, and the set stays as it was.
+    // A file that cannot be read (here a folder): said, and the set stays as it was.
     saveAs = dir.filePath(QStringLiteral("gut"));
     w->btnSave->Push();
     ASSERT_TRUE(w->session.isSaved);
-    QFile junk(dir.filePath(QStringLiteral("kaputt.nvms")));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("kein Farbset");
-    junk.close();
-    openFrom = junk.fileName();
+    openFrom = dir.path();
     w->btnOpen->Push();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Der Farbset konnte nicht geöffnet werden.")});
     EXPECT_EQ(w->lstOrder->ListCount(), 1);
     EXPECT_EQ(w->MoodSet().fileReference, dir.filePath(QStringLiteral("gut.nvms")));
+}
+
+// Any file that can be read opens, as the reader reads it: an empty file or a
+// name alone is an empty set, and foreign bytes give names of one line.
+TEST_F(ColourSetsWindow, OpensWhatTheReaderReadsWithOneLineNames)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString setName;
+        QString firstCombination;
+    } files[] = {
+        {"empty", QByteArray(), "", ""},
+        {"a name only", "Sommer", "Sommer", ""},
+        {"foreign bytes", QByteArray("Zeile\neins\r\x01\x05Zwei\tZeilen\n\r\x7F", 24), "Zeileeins", "ZweiZeilen"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        QFile file(dir.filePath(QStringLiteral("fremd.nvms")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.bytes);
+        file.close();
+        openFrom = file.fileName();
+        w->btnOpen->Push();
+        EXPECT_TRUE(questions.isEmpty()); // no message, and nothing unsaved to ask about
+        EXPECT_EQ(w->MoodSet().fileReference, file.fileName());
+        EXPECT_EQ(w->lblSetName->text(), f.setName);
+        EXPECT_EQ(w->tabCombination[0]->Caption, f.firstCombination);
+        EXPECT_EQ(w->lstOrder->ListCount(), 0);
+        EXPECT_TRUE(w->session.isSaved);
+    }
 }
 
 TEST_F(ColourSetsWindow, ANameBeingTypedBelongsToTheSetItWasTypedFor)

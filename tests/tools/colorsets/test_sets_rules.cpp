@@ -380,7 +380,7 @@ TEST(SetSessionNames, RenamingRefusesBlankAndStripsWhatBreaksTheFile)
     EXPECT_FALSE(s.RenameCombination(10, QStringLiteral("Zehn")));   // no such combination
     // The name goes through the file whole.
     DezideVezaSet back;
-    ASSERT_TRUE(back.ReadFileText(s.MoodSet.FileText()));
+    back.ReadFileText(s.MoodSet.FileText());
     EXPECT_EQ(back.Combinations[2].Name, QStringLiteral("ABCDE>F"));
     EXPECT_EQ(back.Combinations[3].Name, QStringLiteral("Kombination 4"));
 }
