@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -323,6 +325,32 @@ TEST(ColourSetFile, DamagedFilesOpenSafely)
         again.ReadFileText(set.FileText());
         EXPECT_EQ(again.FileText(), set.FileText()) << c.what;
     }
+}
+
+// A number beyond the range of a double reads as 0, and the file written
+// afterwards says 0: the reader reads back what the writer writes.
+TEST(ColourSetFile, NumbersBeyondTheDoubleRangeReadAndWriteAsZero)
+{
+    const QString line = QStringLiteral("Sys") + kField + "1" + kField + "50" + kField + "1e309" + kField + "-1e309" +
+                         kField + "Rot>0";
+    DezideVezaSet set;
+    set.ReadFileText(("S" + kSep + "E\r" + line).toUtf8());
+    ASSERT_EQ(set.Combinations[0].Colors.size(), 1u);
+    const EasyColor& c = set.Combinations[0].Colors[0].mColor;
+    EXPECT_EQ(c.L, 50.0);
+    EXPECT_EQ(c.a, 0.0);
+    EXPECT_EQ(c.b, 0.0);
+    const QString written = QString::fromUtf8(set.FileText());
+    EXPECT_TRUE(written.contains(kField + "50" + kField + "0" + kField + "0" + kField + "Rot>0"));
+
+    // Nor does a value that is no finite number in memory reach the file as "inf" or "nan".
+    set.AddColor(1, QStringLiteral("Sys"), 2, EasyColor(std::numeric_limits<double>::infinity(), std::nan(""), 5, "X"));
+    const QString odd = QString::fromUtf8(set.FileText());
+    EXPECT_FALSE(odd.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    EXPECT_FALSE(odd.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    DezideVezaSet back;
+    back.ReadFileText(set.FileText());
+    EXPECT_EQ(back.FileText(), set.FileText());
 }
 
 TEST(ColourSetModel, OrderAndRemove)
