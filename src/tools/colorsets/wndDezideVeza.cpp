@@ -2,6 +2,7 @@
 
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/TabCard.h"
+#include "controls/buttons/TabRow.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/ObjectExtendsFields.h"
@@ -45,6 +46,13 @@ namespace {
 const QString kTitle = QStringLiteral("Zelvo digital \u2022 Farbsets");
 constexpr int kSetNameLimit = 45;
 constexpr int kCombinationNameLimit = 20;
+
+// The two tab rows: the views down the picture's left edge, the combinations along its bottom.
+const TabRow::Look kViewRow = {"tabViews", 2, true, true, 0, QRect(kViewTabLeft, kViewTabTop, 20, 20), 20, false,
+                               rgb(0xFFFFFF), rgb(0x595959), rgb(0x262626), rgb(0x3F3F3F)};
+const TabRow::Look kCombinationRow = {"tabCombination", 1, false, false, kTabExtended,
+                                      QRect(kTabRowLeft, 400, kTabWidth, kTabHeight), 22, true,
+                                      rgb(0xFFFFFF), rgb(0x595959), rgb(0x262626), rgb(0x3F3F3F)};
 
 struct ViewTab {
     const char* caption;
@@ -113,34 +121,6 @@ QLineEdit* nameField(QWidget* parent, const char* name, bool border)
     pal.setColor(QPalette::Base, Qt::white);
     f->setPalette(pal);
     return f;
-}
-
-// Of a row of tab cards exactly one is extended: every extended card is
-// condensed without its event, then the chosen one is extended with its event.
-template <size_t N>
-void extendOnly(const std::array<TabCard*, N>& row, TabCard* chosen)
-{
-    for (TabCard* t : row)
-        if (!t->Ready())
-            t->UnSet(false);
-    chosen->Set(true);
-}
-
-// Moves the cards of a row so that each abuts the one before: along x for a
-// row, along y for a column. The first card stays.
-template <size_t N>
-void abut(const std::array<TabCard*, N>& row, bool horizontal)
-{
-    std::vector<int> sizes;
-    for (TabCard* t : row)
-        sizes.push_back(horizontal ? t->width() : t->height());
-    const std::vector<int> at =
-        SetsGeometry::chainedLefts(horizontal ? row[0]->x() : row[0]->y(), sizes);
-    for (size_t i = 1; i < N; ++i) {
-        const QPoint to = horizontal ? QPoint(at[i], row[i]->y()) : QPoint(row[i]->x(), at[i]);
-        if (row[i]->pos() != to)
-            row[i]->move(to);
-    }
 }
 
 } // namespace
@@ -218,53 +198,24 @@ void wndDezideVeza::CreateControls()
     connect(lstOrder, &OrderStrip::MouseEnter, this, &wndDezideVeza::updateOrderHelp);
     connect(lstOrder, &OrderStrip::MouseMove, this, &wndDezideVeza::updateOrderHelp);
 
-    for (int i = 0; i < 5; ++i) {
-        auto* t = new TabCard(w);
-        t->setObjectName(QStringLiteral("tabViews%1").arg(i));
-        t->TabIcon = AppPictures::get(QString::fromLatin1(kViewTabs[i].icon));
-        t->Caption = QString::fromUtf8(kViewTabs[i].caption);
-        t->SmallCaption.clear();
-        t->Orientation = 2;
-        t->RotateCaption = true;
-        t->Autoexpand = true;
-        t->MoveOnSet = true;
-        t->CardColor = rgb(0xFFFFFF);
-        t->InactiveCardColor = rgb(0x595959);
-        t->BorderColor = rgb(0x262626);
-        t->InactiveBorderColor = rgb(0x3F3F3F);
-        t->setGeometry(kViewTabLeft, kViewTabTop + 20 * i, 20, 20);
-        t->installEventFilter(this);
-        connect(t, &TabCard::Extended, this, [this, i] { tabViews_Extended(i); });
-        t->MouseDown = [this, i](int, int) { return tabViews_MouseDown(i); };
-        connect(t, &TabCard::Condensed, this, &wndDezideVeza::restackViewTabs);
-        tabViews[size_t(i)] = t;
-    }
+    std::vector<TabRow::Card> views;
+    for (const ViewTab& v : kViewTabs)
+        views.push_back({QString::fromUtf8(v.caption), QString(), AppPictures::get(QString::fromLatin1(v.icon))});
+    tabViews.build(w, kViewRow, views);
+    connect(&tabViews, &TabRow::Switching, this, &wndDezideVeza::Unedit);
+    connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
+    connect(&tabViews, &TabRow::MouseEnter, this, [this](int i) {
+        tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
+    });
 
-    for (int i = 0; i < 10; ++i) {
-        auto* t = new TabCard(w);
-        t->setObjectName(QStringLiteral("tabCombination%1").arg(i));
-        t->MaxExtend = kTabExtended;
-        t->Orientation = 1;
-        t->RotateCaption = false;
-        t->Autoexpand = false;
-        t->MoveOnSet = true;
-        t->CardColor = rgb(0xFFFFFF);
-        t->InactiveCardColor = rgb(0x595959);
-        t->BorderColor = rgb(0x262626);
-        t->InactiveBorderColor = rgb(0x3F3F3F);
-        t->setGeometry(kTabRowLeft + 22 * i, 400, kTabWidth, kTabHeight);
-        t->installEventFilter(this);
-        t->setMouseTracking(true);
-        connect(t, &TabCard::Condensed, this, &wndDezideVeza::chainCombinationTabs);
-        connect(t, &TabCard::DoubleClick, this, [this, i] { tabCombination_DoubleClick(i); });
-        connect(t, &TabCard::Extended, this, [this, i] { tabCombination_Extended(i); });
-        t->MouseDown = [this, i](int, int) { return tabCombination_MouseDown(i); };
-        connect(t, &TabCard::Open, this, [t, i] {
-            t->SmallCaption = QString::number(i + 1);
-            t->Caption = QStringLiteral("Kombination ") + QString::number(i + 1);
-        });
-        tabCombination[size_t(i)] = t;
-    }
+    std::vector<TabRow::Card> combinations;
+    for (int i = 1; i <= DezideVezaSet::kCombinations; ++i)
+        combinations.push_back({QStringLiteral("Kombination ") + QString::number(i), QString::number(i), QImage()});
+    tabCombination.build(w, kCombinationRow, combinations);
+    connect(&tabCombination, &TabRow::Switching, this, &wndDezideVeza::Unedit);
+    connect(&tabCombination, &TabRow::Extended, this, &wndDezideVeza::tabCombination_Extended);
+    connect(&tabCombination, &TabRow::DoubleClick, this, &wndDezideVeza::tabCombination_DoubleClick);
+    connect(&tabCombination, &TabRow::MouseMove, this, &wndDezideVeza::tabCombination_MouseMove);
 
     imgMood = new MoodCanvas(w);
     imgMood->setObjectName(QStringLiteral("imgMood"));
@@ -428,10 +379,8 @@ void wndDezideVeza::Event_Open()
         b->open();
     for (GUIButton* b : {btnSaveAsPDF, btnEdit, btnSave, btnOpen, btnNew})
         b->open();
-    for (TabCard* t : tabViews)
-        t->open();
-    for (TabCard* t : tabCombination)
-        t->open();
+    tabViews.open();
+    tabCombination.open();
     for (FrameBox* f : {gbTheMood, theSelector, gbCommands})
         f->open();
 
@@ -447,8 +396,8 @@ void wndDezideVeza::Event_Open()
     ActiveView = 0;
     closeField(efSetName);
     // Before the set exists: the tab handlers leave the list and the picture alone.
-    tabCombination[0]->Set(true);
-    tabViews[0]->Set(true);
+    tabCombination.extendOnly(0);
+    tabViews.extendOnly(0);
     lblSetName->setText(QStringLiteral("Namenlos"));
     setShown_ = true;
     editMode = false;
@@ -519,10 +468,10 @@ void wndDezideVeza::showSet()
     lblSetName->show();
     for (int i = 0; i < 10; ++i) {
         tabCombination[size_t(i)]->Caption = MoodSet().Combinations[size_t(i)].Name;
-        tabCombination[size_t(i)]->UnSet(true);
         viewRemember[size_t(i)] = 0;
     }
-    tabCombination[0]->Set(true);
+    tabCombination.condenseAll();
+    tabCombination.extendOnly(0);
     refillOrder(false);
     UpdateMood();
 }
@@ -578,33 +527,9 @@ void wndDezideVeza::EnableMenuItems()
 
 // ---- combination tabs and names ---------------------------------------------------
 
-TabCard* wndDezideVeza::extendedCombinationTab() const
-{
-    for (TabCard* t : tabCombination)
-        if (!t->Ready())
-            return t;
-    return nullptr;
-}
-
-void wndDezideVeza::chainCombinationTabs()
-{
-    abut(tabCombination, true);
-}
-
-bool wndDezideVeza::tabCombination_MouseDown(int index)
-{
-    TabCard* clicked = tabCombination[size_t(index)];
-    if (clicked->Ready()) {
-        Unedit();
-        extendOnly(tabCombination, clicked);
-    }
-    return true;
-}
-
 void wndDezideVeza::tabCombination_Extended(int index)
 {
     TabCard* tab = tabCombination[size_t(index)];
-    chainCombinationTabs();
     efCombinationName->setText(tab->Caption);
     tab->setToolTip(QStringLiteral("Combination name is ") + tab->Caption + u'\n' +
                     QStringLiteral("Double click to rename"));
@@ -628,7 +553,7 @@ void wndDezideVeza::tabCombination_MouseMove(int index)
 void wndDezideVeza::SetCombination(int n)
 {
     Unedit();
-    extendOnly(tabCombination, tabCombination[size_t(std::clamp(n, 0, 9))]);
+    tabCombination.extendOnly(std::clamp(n, 0, 9));
 }
 
 void wndDezideVeza::tabCombination_DoubleClick(int index)
@@ -663,12 +588,9 @@ void wndDezideVeza::commitCombinationName()
 {
     const QString typed = efCombinationName->text();
     closeField(efCombinationName);
-    TabCard* tab = extendedCombinationTab();
-    if (!tab)
-        return;
-    const int index = int(std::find(tabCombination.begin(), tabCombination.end(), tab) - tabCombination.begin());
-    if (session.RenameCombination(index, typed))
-        tab->SetCaption(MoodSet().Combinations[size_t(index)].Name);
+    const int index = tabCombination.extendedIndex();
+    if (index >= 0 && session.RenameCombination(index, typed))
+        tabCombination[size_t(index)]->SetCaption(MoodSet().Combinations[size_t(index)].Name);
 }
 
 bool wndDezideVeza::lblSetName_MouseDown()
@@ -710,25 +632,8 @@ void wndDezideVeza::Unedit()
 
 // ---- views and the picture -----------------------------------------------------------
 
-void wndDezideVeza::restackViewTabs()
-{
-    abut(tabViews, false);
-}
-
-bool wndDezideVeza::tabViews_MouseDown(int index)
-{
-    TabCard* clicked = tabViews[size_t(index)];
-    if (clicked->Ready()) {
-        Unedit();
-        extendOnly(tabViews, clicked);
-        restackViewTabs();
-    }
-    return true;
-}
-
 void wndDezideVeza::tabViews_Extended(int index)
 {
-    restackViewTabs();
     ActiveView = index;
     viewRemember[size_t(ActiveCombination)] = ActiveView;
     UpdateMood();
@@ -739,8 +644,7 @@ void wndDezideVeza::SetView(int view)
     Unedit();
     if (view < 0 || view >= 5)
         return;
-    extendOnly(tabViews, tabViews[size_t(view)]);
-    restackViewTabs();
+    tabViews.extendOnly(view);
     if (auto* bar = qobject_cast<class mnuDezideVeza*>(this->bar()))
         bar->checkView(view);
 }
@@ -998,11 +902,7 @@ void wndDezideVeza::placeControls(const SetsGeometry::Layout& l)
     roundBabe->setGeometry(l.plate);
     gbCommands->setGeometry(l.gbCommands);
     gbTheMood->setGeometry(l.gbTheMood);
-    for (TabCard* t : tabCombination) {
-        const int top = t->Ready() ? l.combinationTop : l.combinationTop - 1;
-        if (t->y() != top)
-            t->move(t->x(), top);
-    }
+    tabCombination.placeAcross(l.combinationTop);
     lstOrder->setShowsNames(fullList);
     lstOrder->setGeometry(l.lstOrder);
     imgMood->setGeometry(l.imgMood);
@@ -1112,12 +1012,6 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
             isSet ? commitSetName() : commitCombinationName();
         return false;
     }
-    for (int i = 0; i < 5; ++i)
-        if (watched == tabViews[size_t(i)] && e->type() == QEvent::Enter)
-            tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
-    for (int i = 0; i < 10; ++i)
-        if (watched == tabCombination[size_t(i)] && e->type() == QEvent::MouseMove)
-            tabCombination_MouseMove(i);
     return ToolWindow::eventFilter(watched, e);
 }
 

@@ -9,6 +9,7 @@
 //
 // The window is resizable and lays itself out again after every change of its
 // size, of edit mode and of the name list (SetsGeometry).
+#include "controls/buttons/TabRow.h"
 #include "controls/platform/ToolWindow.h"
 #include "engine/EasyColor.h"
 #include "engine/Seam.h"
@@ -64,8 +65,8 @@ public:
     QLabel* lblSetName = nullptr;
     roundButton* lblExpander = nullptr;
     OrderStrip* lstOrder = nullptr;
-    std::array<TabCard*, 5> tabViews{};
-    std::array<TabCard*, 10> tabCombination{};
+    TabRow tabViews;                      // 5 cards
+    TabRow tabCombination;                // 10 cards
     MoodCanvas* imgMood = nullptr;
     QLineEdit* efCombinationName = nullptr;
     QLineEdit* efSetName = nullptr;
@@ -122,9 +123,7 @@ private:
     void lstOrder_KeyDown(QKeyEvent* e, bool* handled);
     void lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers);
     void colourDropped();
-    bool tabViews_MouseDown(int index);
     void tabViews_Extended(int index);
-    bool tabCombination_MouseDown(int index);
     void tabCombination_Extended(int index);
     void tabCombination_DoubleClick(int index);
     void tabCombination_MouseMove(int index);
@@ -149,9 +148,6 @@ private:
     void updateOrderHelp();
     // The shown set after a new or opened set.
     void showSet();
-    void restackViewTabs();
-    void chainCombinationTabs();
-    TabCard* extendedCombinationTab() const;
     // Sets the client width; lays out at once whether a resize follows or not.
     void setClientWidth(int width);
     void relayoutIfChanged();
