@@ -19,6 +19,7 @@
 #include "reports/PDFModule.h"
 #include "tools/colorsets/CombinationRules.h"
 #include "tools/colorsets/MoodCanvas.h"
+#include "tools/colorsets/NameEditor.h"
 #include "tools/colorsets/OrderStrip.h"
 #include "tools/colorsets/SetsDrag.h"
 #include "tools/colorsets/SetsGeometry.h"
@@ -44,8 +45,6 @@ Seam<void(DezideVezaSet*, int, int)> wndDezideVeza::reportSink{
 namespace {
 
 const QString kTitle = QStringLiteral("Zelvo digital \u2022 Farbsets");
-constexpr int kSetNameLimit = 45;
-constexpr int kCombinationNameLimit = 20;
 
 // The two tab rows: the views down the picture's left edge, the combinations along its bottom.
 const TabRow::Look kViewRow = {"tabViews", 2, true, true, 0, QRect(kViewTabLeft, kViewTabTop, 20, 20), 20, false,
@@ -110,19 +109,6 @@ void setGlyph(roundButton* b, const QString& caption, const char* mask)
     b->downMask = b->upMask;
 }
 
-QLineEdit* nameField(QWidget* parent, const char* name, bool border)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrame(border);
-    f->setFont(uiFont(10));
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Base, Qt::white);
-    f->setPalette(pal);
-    return f;
-}
-
 } // namespace
 
 wndDezideVeza::wndDezideVeza()
@@ -175,7 +161,6 @@ void wndDezideVeza::CreateControls()
         pal.setColor(QPalette::WindowText, rgb(0xE6E6E6));
         lblSetName->setPalette(pal);
     }
-    lblSetName->installEventFilter(this);
 
     lblExpander = smallRoundButton(w, "lblExpander", QRect(458, 27, 16, 16));
     connect(lblExpander, &roundButton::Init, this, [this] { setGlyph(lblExpander, QStringLiteral("»"), "mask_left"); });
@@ -202,7 +187,7 @@ void wndDezideVeza::CreateControls()
     for (const ViewTab& v : kViewTabs)
         views.push_back({QString::fromUtf8(v.caption), QString(), AppPictures::get(QString::fromLatin1(v.icon))});
     tabViews.build(w, kViewRow, views);
-    connect(&tabViews, &TabRow::Switching, this, &wndDezideVeza::Unedit);
+    connect(&tabViews, &TabRow::Switching, this, [this] { names->Unedit(); });
     connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
     connect(&tabViews, &TabRow::MouseEnter, this, [this](int i) {
         tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
@@ -212,9 +197,8 @@ void wndDezideVeza::CreateControls()
     for (int i = 1; i <= DezideVezaSet::kCombinations; ++i)
         combinations.push_back({QStringLiteral("Kombination ") + QString::number(i), QString::number(i), QImage()});
     tabCombination.build(w, kCombinationRow, combinations);
-    connect(&tabCombination, &TabRow::Switching, this, &wndDezideVeza::Unedit);
+    connect(&tabCombination, &TabRow::Switching, this, [this] { names->Unedit(); });
     connect(&tabCombination, &TabRow::Extended, this, &wndDezideVeza::tabCombination_Extended);
-    connect(&tabCombination, &TabRow::DoubleClick, this, &wndDezideVeza::tabCombination_DoubleClick);
     connect(&tabCombination, &TabRow::MouseMove, this, &wndDezideVeza::tabCombination_MouseMove);
 
     imgMood = new MoodCanvas(w);
@@ -222,16 +206,9 @@ void wndDezideVeza::CreateControls()
     imgMood->setGeometry(37, 53, 414, 342);
     connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::colourDropped);
 
-    efCombinationName = nameField(w, "efCombinationName", false);
-    efCombinationName->setGeometry(207, 27, 136, 16);
-    efCombinationName->setMaxLength(kCombinationNameLimit);
-    efSetName = nameField(w, "efSetName", true);
-    efSetName->setGeometry(106, 27, 86, 16);
-    efSetName->setMaxLength(kSetNameLimit);
-    for (QLineEdit* f : {efCombinationName, efSetName}) {
-        closeField(f);
-        f->installEventFilter(this);
-    }
+    names = new NameEditor(w, lblSetName, lstOrder, tabCombination, session);
+    efCombinationName = names->efCombinationName;
+    efSetName = names->efSetName;
 
     // The picker zone, just beyond the design width until edit mode opens it.
     eZone = new QWidget(w);
@@ -330,7 +307,7 @@ void wndDezideVeza::CreateControls()
     tmrRelayout->setInterval(150);
     connect(tmrRelayout, &QTimer::timeout, this, &wndDezideVeza::RedrawAll);
 
-    picker->srcColors->efSearch->installEventFilter(this);
+    NameEditor::keepEditKeys(picker->srcColors->efSearch);
 
     // Focus: the order list, the picker's search, list and popup.
     setTabOrder(lstOrder, picker->srcColors->efSearch);
@@ -388,17 +365,16 @@ void wndDezideVeza::Event_Open()
     lblSetName->setFont(uiFont(10, true));
     canvas->setMaximumWidth(screenWidth());
 
-    QStringList names;
-    const int start = CSFiles::PopulateCLFPopup(names);
-    picker->FillSystems(names, start);
+    QStringList systems;
+    const int start = CSFiles::PopulateCLFPopup(systems);
+    picker->FillSystems(systems, start);
 
     ActiveCombination = 0;
     ActiveView = 0;
-    closeField(efSetName);
     // Before the set exists: the tab handlers leave the list and the picture alone.
     tabCombination.extendOnly(0);
     tabViews.extendOnly(0);
-    lblSetName->setText(QStringLiteral("Namenlos"));
+    names->showSetName(QStringLiteral("Namenlos"));
     setShown_ = true;
     editMode = false;
     BuildBackDrop();
@@ -439,7 +415,7 @@ void wndDezideVeza::NewSet()
 {
     // A name being typed belongs to the set it was typed for: committed (and
     // so unsaved) before the question.
-    Unedit();
+    names->Unedit();
     if (!session.NewSet(question())) {
         tellFileTrouble();
         return;
@@ -450,7 +426,7 @@ void wndDezideVeza::NewSet()
 
 void wndDezideVeza::OpenSet()
 {
-    Unedit();
+    names->Unedit();
     if (!session.OpenSet(question())) {
         tellFileTrouble();
         return;
@@ -462,10 +438,7 @@ void wndDezideVeza::showSet()
 {
     ActiveCombination = 0;
     ActiveView = 0;
-    closeField(efSetName);
-    lblSetName->setText(MoodSet().Name);
-    lblSetName->setEnabled(true);
-    lblSetName->show();
+    names->showSetName(MoodSet().Name);
     for (int i = 0; i < 10; ++i) {
         tabCombination[size_t(i)]->Caption = MoodSet().Combinations[size_t(i)].Name;
         viewRemember[size_t(i)] = 0;
@@ -478,7 +451,7 @@ void wndDezideVeza::showSet()
 
 void wndDezideVeza::Save()
 {
-    Unedit();
+    names->Unedit();
     if (!session.Save())
         tellFileTrouble();
     EnableMenuItems();
@@ -552,82 +525,8 @@ void wndDezideVeza::tabCombination_MouseMove(int index)
 
 void wndDezideVeza::SetCombination(int n)
 {
-    Unedit();
+    names->Unedit();
     tabCombination.extendOnly(std::clamp(n, 0, 9));
-}
-
-void wndDezideVeza::tabCombination_DoubleClick(int index)
-{
-    TabCard* tab = tabCombination[size_t(index)];
-    openField(efCombinationName, tab->Caption, QRect(tab->x() + 3, tab->y(), 136, 16), kCombinationNameLimit);
-    tab->update();
-}
-
-void wndDezideVeza::openField(QLineEdit* field, const QString& text, const QRect& at, int typedLimit)
-{
-    // The limit holds for typing only: a longer name read from a file stays whole.
-    field->setMaxLength(std::max(typedLimit, int(text.size())));
-    field->setText(text);
-    field->setGeometry(at);
-    field->setEnabled(true);
-    field->show();
-    field->raise();
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-}
-
-void wndDezideVeza::closeField(QLineEdit* field)
-{
-    // Hidden first: the loss of focus that hiding brings commits nothing again.
-    field->hide();
-    field->setEnabled(false);
-    field->move(field->x(), -30);
-}
-
-void wndDezideVeza::commitCombinationName()
-{
-    const QString typed = efCombinationName->text();
-    closeField(efCombinationName);
-    const int index = tabCombination.extendedIndex();
-    if (index >= 0 && session.RenameCombination(index, typed))
-        tabCombination[size_t(index)]->SetCaption(MoodSet().Combinations[size_t(index)].Name);
-}
-
-bool wndDezideVeza::lblSetName_MouseDown()
-{
-    Unedit();
-    lblSetName->hide();
-    lblSetName->setEnabled(false);
-    lblSetName->resize(lstOrder->x() - 49, lblSetName->height());
-    openField(efSetName, lblSetName->text(),
-              QRect(lblSetName->x() + 1, lblSetName->y(), lblSetName->width() - 2, 16), kSetNameLimit);
-    return true;
-}
-
-void wndDezideVeza::commitSetName()
-{
-    const QString typed = efSetName->text();
-    if (session.RenameSet(typed))
-        lblSetName->setText(MoodSet().Name);
-    closeField(efSetName);
-    lblSetName->setEnabled(true);
-    lblSetName->show();
-}
-
-void wndDezideVeza::Unedit()
-{
-    if (efSetName->isVisible()) {
-        const QString typed = SetSession::TypedName(efSetName->text());
-        if (!typed.trimmed().isEmpty())
-            lblSetName->setText(typed);
-        closeField(efSetName);
-        lblSetName->setEnabled(true);
-        lblSetName->show();
-        MoodSet().Name = lblSetName->text();
-        session.Changed();
-    }
-    if (efCombinationName->isVisible())
-        commitCombinationName();
 }
 
 // ---- views and the picture -----------------------------------------------------------
@@ -641,7 +540,7 @@ void wndDezideVeza::tabViews_Extended(int index)
 
 void wndDezideVeza::SetView(int view)
 {
-    Unedit();
+    names->Unedit();
     if (view < 0 || view >= 5)
         return;
     tabViews.extendOnly(view);
@@ -965,7 +864,7 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
     if (watched == canvas) {
         switch (e->type()) {
         case QEvent::Resize: canvas_Resized(); break;
-        case QEvent::MouseButtonPress: Unedit(); break;
+        case QEvent::MouseButtonPress: names->Unedit(); break;
         case QEvent::MouseButtonDblClick:
             // A double click on the background maximises or restores.
             if (wState == 0) {
@@ -978,38 +877,6 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
             return true;
         default: break;
         }
-        return false;
-    }
-    if (watched == lblSetName) {
-        if (e->type() == QEvent::MouseButtonPress)
-            return lblSetName_MouseDown();
-        if (e->type() == QEvent::Enter)
-            lblSetName->setToolTip(QStringLiteral("Set Name: ") + lblSetName->text() + u'\n' +
-                                   QStringLiteral("Zum Umbenennen klicken"));
-        return false;
-    }
-    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)) {
-        // Text fields keep Delete and Ctrl+Backspace (the menu's "Entfernen"
-        // and "Alle entfernen") for their text.
-        auto* key = static_cast<QKeyEvent*>(e);
-        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Delete && mods == Qt::NoModifier)
-            || (key->key() == Qt::Key_Backspace && mods == Qt::ControlModifier)) {
-            e->accept();
-            return true;
-        }
-    }
-    if (watched == efSetName || watched == efCombinationName) {
-        auto* field = static_cast<QLineEdit*>(watched);
-        const bool isSet = field == efSetName;
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
-            isSet ? commitSetName() : commitCombinationName();
-            return true;
-        }
-        if (e->type() == QEvent::FocusIn)
-            field->selectAll();
-        if (e->type() == QEvent::FocusOut && field->isVisible())
-            isSet ? commitSetName() : commitCombinationName();
         return false;
     }
     return ToolWindow::eventFilter(watched, e);

@@ -24,6 +24,7 @@ class ColourListGroup;
 class FrameBox;
 class GUIButton;
 class MoodCanvas;
+class NameEditor;
 class OrderStrip;
 class QLabel;
 class QLineEdit;
@@ -68,8 +69,9 @@ public:
     TabRow tabViews;                      // 5 cards
     TabRow tabCombination;                // 10 cards
     MoodCanvas* imgMood = nullptr;
-    QLineEdit* efCombinationName = nullptr;
+    QLineEdit* efCombinationName = nullptr; // the name editor's fields
     QLineEdit* efSetName = nullptr;
+    NameEditor* names = nullptr;          // renaming the set and its combinations in place
     QWidget* eZone = nullptr;
     FrameBox* theSelector = nullptr;
     ColourListGroup* picker = nullptr;    // pmSystems, lstColors, scrollColors, srcColors
@@ -117,7 +119,6 @@ private:
     void AddMenuHandlers();
 
     // Handlers.
-    bool lblSetName_MouseDown();
     void lblExpander_Action();
     void lstOrder_Change();
     void lstOrder_KeyDown(QKeyEvent* e, bool* handled);
@@ -125,20 +126,12 @@ private:
     void colourDropped();
     void tabViews_Extended(int index);
     void tabCombination_Extended(int index);
-    void tabCombination_DoubleClick(int index);
     void tabCombination_MouseMove(int index);
     void picker_Change(int row);
     void lstColors_KeyDown(const QString& key, bool* handled);
     void btnEdit_TogglePress();
     void btnEdit_ToggleUnpress();
     void btnSaveAsPDF_Action();
-
-    // Name fields.
-    void Unedit();
-    void commitCombinationName();
-    void commitSetName();
-    void closeField(QLineEdit* field);
-    void openField(QLineEdit* field, const QString& text, const QRect& at, int typedLimit);
 
     // The order list refilled from the active combination; with bypass no
     // order is stored while it runs.
