@@ -2,7 +2,6 @@
 
 #include "controls/buttons/TabCard.h"
 #include "controls/buttons/TabRow.h"
-#include "data/Graphics.h"
 #include "tools/colorsets/SetSession.h"
 
 #include <QKeyEvent>
@@ -13,21 +12,6 @@ namespace {
 
 constexpr int kSetNameLimit = 45;
 constexpr int kCombinationNameLimit = 20;
-
-QLineEdit* nameField(QWidget* parent, const char* name, bool border, const QRect& at, int limit)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrame(border);
-    f->setFont(uiFont(10));
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Base, Qt::white);
-    f->setPalette(pal);
-    f->setGeometry(at);
-    f->setMaxLength(limit);
-    return f;
-}
 
 class EditKeysFirst : public QObject {
 public:
@@ -56,16 +40,18 @@ void NameEditor::keepEditKeys(QLineEdit* field)
     field->installEventFilter(new EditKeysFirst(field));
 }
 
-NameEditor::NameEditor(QWidget* canvas, QLabel* setLabel, const QWidget* orderStrip, TabRow& combinations,
-                       SetSession& session)
-    : QObject(canvas),
-      efCombinationName(nameField(canvas, "efCombinationName", false, QRect(207, 27, 136, 16), kCombinationNameLimit)),
-      efSetName(nameField(canvas, "efSetName", true, QRect(106, 27, 86, 16), kSetNameLimit)),
+NameEditor::NameEditor(QLineEdit* setField, QLineEdit* combinationField, QLabel* setLabel,
+                       const QWidget* orderStrip, TabRow& combinations, SetSession& session)
+    : QObject(setLabel),
+      efSetName(setField),
+      efCombinationName(combinationField),
       label_(setLabel),
       strip_(orderStrip),
       tabs_(combinations),
       session_(session)
 {
+    efSetName->setMaxLength(kSetNameLimit);
+    efCombinationName->setMaxLength(kCombinationNameLimit);
     for (QLineEdit* f : {efCombinationName, efSetName}) {
         closeField(f);
         keepEditKeys(f);

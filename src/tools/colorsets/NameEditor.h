@@ -21,13 +21,10 @@ class TabRow;
 class NameEditor : public QObject {
     Q_OBJECT
 public:
-    // Makes both fields on the canvas, closed. While the set's name is edited
+    // Takes over both fields, closing them. While the set's name is edited
     // the label reaches to 10 pixels left of the order strip.
-    NameEditor(QWidget* canvas, QLabel* setLabel, const QWidget* orderStrip, TabRow& combinations,
-               SetSession& session);
-
-    QLineEdit* const efCombinationName;
-    QLineEdit* const efSetName;
+    NameEditor(QLineEdit* setField, QLineEdit* combinationField, QLabel* setLabel, const QWidget* orderStrip,
+               TabRow& combinations, SetSession& session);
 
     // Commits and closes whichever field is open; nothing when both are
     // closed. The set counts as changed whenever its name field was open.
@@ -52,6 +49,8 @@ private:
     // Closed: hidden, disabled and parked above the window.
     static void closeField(QLineEdit* field);
 
+    QLineEdit* efSetName;
+    QLineEdit* efCombinationName;
     QLabel* label_;
     const QWidget* strip_;
     TabRow& tabs_;

@@ -46,69 +46,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zelvo digital \u2022 Farbsets");
 
-// The two tab rows: the views down the picture's left edge, the combinations along its bottom.
-const TabRow::Look kViewRow = {"tabViews", 2, true, true, 0, QRect(kViewTabLeft, kViewTabTop, 20, 20), 20, false,
-                               rgb(0xFFFFFF), rgb(0x595959), rgb(0x262626), rgb(0x3F3F3F)};
-const TabRow::Look kCombinationRow = {"tabCombination", 1, false, false, kTabExtended,
-                                      QRect(kTabRowLeft, 400, kTabWidth, kTabHeight), 22, true,
-                                      rgb(0xFFFFFF), rgb(0x595959), rgb(0x262626), rgb(0x3F3F3F)};
-
-struct ViewTab {
-    const char* caption;
-    const char* icon;
-};
-constexpr ViewTab kViewTabs[5] = {{"Horiz. Streifen", "hrz_u"},
-                                  {"Vertik. Streifen", "ver_u"},
-                                  {"Rechtecke", "squ_u"},
-                                  {"Kreise", "cir_u"},
-                                  {"Torte", "pie_u"}};
-
-struct CommandButton {
-    const char* name;
-    const char* family;
-    const char* caption;
-    const char* help;
-    QRect at;
-    int inset;
-    int captionX;
-};
-const CommandButton kCommands[5] = {
-    {"btnSaveAsPDF", "pdf", "Als PDF speichern...", "Als PDF speichern...", {311, 453, 40, 40}, 1, 3},
-    {"btnEdit", "edt", "Farbauswahl", "Zeige die Farbliste für die aktuelle Kombination.", {355, 453, 128, 40}, 2, -2},
-    {"btnSave", "sav", "Speichern", "Speichern des aktuellen Farbstimmungs-Farbsets", {207, 453, 100, 40}, 2, -2},
-    {"btnOpen", "opn", "Öffnen", "Einen vorhandenen Farbstimmungs-Farbset öffnen", {110, 453, 92, 40}, 2, -2},
-    {"btnNew", "new", "Neu", "Erzeuge einen neuen Farbstimmungs-Farbset", {13, 453, 92, 40}, 2, -2},
-};
-
-FrameBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& at)
-{
-    auto* f = new FrameBox(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->useLayoutValues();
-    f->setFrameText(title);
-    f->setGeometry(at);
-    return f;
-}
-
-roundButton* smallRoundButton(QWidget* parent, const char* name, const QRect& at)
-{
-    auto* b = new roundButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->Toggles = false;
-    b->isDown = false;
-    b->captionColor = rgb(0x000000);
-    b->setGeometry(at);
-    return b;
-}
-
-void setGlyph(roundButton* b, const QString& caption, const char* mask)
-{
-    b->upCaption = caption;
-    b->downCaption = caption;
-    b->upMask = AppPictures::get(QString::fromLatin1(mask));
-    b->downMask = b->upMask;
-}
-
 } // namespace
 
 wndDezideVeza::wndDezideVeza()
@@ -139,31 +76,10 @@ void wndDezideVeza::Layout()
 
 void wndDezideVeza::CreateControls()
 {
-    QWidget* w = canvas;
+    buildControls();
+    names = new NameEditor(efSetName, efCombinationName, lblSetName, lstOrder, tabCombination, session);
+    NameEditor::keepEditKeys(picker->srcColors->efSearch);
 
-    roundBabe = new cvRoundRectangle(w);
-    roundBabe->setObjectName(QStringLiteral("roundBabe"));
-    roundBabe->setForeColor(rgb(0xFFFFFF));
-    roundBabe->setCornerWidth(8);
-    roundBabe->setCornerHeight(8);
-    roundBabe->setBorderWidth(1);
-    roundBabe->setBorderColor(rgb(0x262626));
-    roundBabe->setGeometry(33, 49, 448, 351); // the plate's own place; BuildBackDrop sizes it
-
-    gbTheMood = frame(w, "gbTheMood", QStringLiteral("Farbset"), QRect(7, 7, 482, 417));
-
-    lblSetName = new QLabel(QStringLiteral("Untitled Set"), w);
-    lblSetName->setObjectName(QStringLiteral("lblSetName"));
-    lblSetName->setGeometry(39, 30, 405, 16);
-    lblSetName->setFont(uiFont(10, true));
-    {
-        QPalette pal = lblSetName->palette();
-        pal.setColor(QPalette::WindowText, rgb(0xE6E6E6));
-        lblSetName->setPalette(pal);
-    }
-
-    lblExpander = smallRoundButton(w, "lblExpander", QRect(458, 27, 16, 16));
-    connect(lblExpander, &roundButton::Init, this, [this] { setGlyph(lblExpander, QStringLiteral("»"), "mask_left"); });
     connect(lblExpander, &roundButton::Action, this, &wndDezideVeza::lblExpander_Action);
     connect(lblExpander, &roundButton::MouseEnter, this, [this] {
         lblExpander->setToolTip(lblExpander->upCaption == QStringLiteral("»")
@@ -171,11 +87,6 @@ void wndDezideVeza::CreateControls()
                                     : QStringLiteral("Kombinations-Farbliste minimieren"));
     });
 
-    lstOrder = new OrderStrip(w);
-    lstOrder->setObjectName(QStringLiteral("lstOrder"));
-    lstOrder->setGeometry(458, 53, 16, 342);
-    lstOrder->SetDefaultRowHeight(342 / 20);
-    lstOrder->setTextOffset(342 / 20 + 2);
     connect(lstOrder, &OrderStrip::Change, this, &wndDezideVeza::lstOrder_Change);
     connect(lstOrder, &OrderStrip::DoubleClick, this, &wndDezideVeza::lstOrder_DoubleClick);
     connect(lstOrder, &OrderStrip::KeyDown, this, &wndDezideVeza::lstOrder_KeyDown);
@@ -183,47 +94,17 @@ void wndDezideVeza::CreateControls()
     connect(lstOrder, &OrderStrip::MouseEnter, this, &wndDezideVeza::updateOrderHelp);
     connect(lstOrder, &OrderStrip::MouseMove, this, &wndDezideVeza::updateOrderHelp);
 
-    std::vector<TabRow::Card> views;
-    for (const ViewTab& v : kViewTabs)
-        views.push_back({QString::fromUtf8(v.caption), QString(), AppPictures::get(QString::fromLatin1(v.icon))});
-    tabViews.build(w, kViewRow, views);
-    connect(&tabViews, &TabRow::Switching, this, [this] { names->Unedit(); });
+    connect(&tabViews, &TabRow::Switching, names, &NameEditor::Unedit);
     connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
     connect(&tabViews, &TabRow::MouseEnter, this, [this](int i) {
         tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
     });
-
-    std::vector<TabRow::Card> combinations;
-    for (int i = 1; i <= DezideVezaSet::kCombinations; ++i)
-        combinations.push_back({QStringLiteral("Kombination ") + QString::number(i), QString::number(i), QImage()});
-    tabCombination.build(w, kCombinationRow, combinations);
-    connect(&tabCombination, &TabRow::Switching, this, [this] { names->Unedit(); });
+    connect(&tabCombination, &TabRow::Switching, names, &NameEditor::Unedit);
     connect(&tabCombination, &TabRow::Extended, this, &wndDezideVeza::tabCombination_Extended);
     connect(&tabCombination, &TabRow::MouseMove, this, &wndDezideVeza::tabCombination_MouseMove);
 
-    imgMood = new MoodCanvas(w);
-    imgMood->setObjectName(QStringLiteral("imgMood"));
-    imgMood->setGeometry(37, 53, 414, 342);
     connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::colourDropped);
 
-    names = new NameEditor(w, lblSetName, lstOrder, tabCombination, session);
-    efCombinationName = names->efCombinationName;
-    efSetName = names->efSetName;
-
-    // The picker zone, just beyond the design width until edit mode opens it.
-    eZone = new QWidget(w);
-    eZone->setObjectName(QStringLiteral("eZone"));
-    eZone->setGeometry(kDesignWidth, 0, kZoneWidth, kDesignHeight);
-    eZone->setAutoFillBackground(true);
-    {
-        QPalette pal = eZone->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        eZone->setPalette(pal);
-    }
-    const SetsGeometry::Layout at = SetsGeometry::layout({kDesignWidth, kDesignHeight}, false, false);
-    theSelector = frame(eZone, "theSelector", QStringLiteral("Wählen Sie das Farbsystem"), at.theSelector);
-    picker = new ColourListGroup(eZone, {at.pmSystems, at.lstColors, at.scrollColors, at.srcColors, QRect()});
-    lstColors = picker->lstColors;
     picker->setNameColour([this](int row) {
         return CombinationRules::pickerLabelColour(lstColors->Cell(row, 0), lstOrder->names());
     });
@@ -241,20 +122,9 @@ void wndDezideVeza::CreateControls()
         SetsDrag::put(data, row);
         *handled = true;
     });
-
-    btnRemove = smallRoundButton(eZone, "btnRemove", at.btnRemove);
-    connect(btnRemove, &roundButton::Init, this, [this] {
-        setGlyph(btnRemove, QStringLiteral("-"), "mask_minus");
-        btnRemove->Disable();
-    });
     connect(btnRemove, &roundButton::Action, this, &wndDezideVeza::RemoveColor);
     connect(btnRemove, &roundButton::MouseEnter, this,
             [this] { btnRemove->setToolTip(CombinationRules::removeButtonHelp(btnRemove->isEnabled())); });
-    btnAdd = smallRoundButton(eZone, "btnAdd", at.btnAdd);
-    connect(btnAdd, &roundButton::Init, this, [this] {
-        setGlyph(btnAdd, QStringLiteral("+"), "mask_plus");
-        btnAdd->Disable();
-    });
     connect(btnAdd, &roundButton::MouseEnter, this, [this] {
         btnAdd->setToolTip(CombinationRules::addButtonHelp(btnAdd->isEnabled(), lstOrder->ListCount()));
     });
@@ -263,26 +133,6 @@ void wndDezideVeza::CreateControls()
             AddColor();
     });
 
-    gbCommands = frame(w, "gbCommands", QStringLiteral("Befehle"), QRect(7, 429, 482, 72));
-    std::array<GUIButton*, 5> buttons{};
-    for (int k = 0; k < 5; ++k) {
-        const CommandButton& c = kCommands[k];
-        auto* b = new GUIButton(w);
-        b->setObjectName(QString::fromLatin1(c.name));
-        b->useToolLook(QString::fromLatin1(c.family), QString::fromUtf8(c.caption), c.inset);
-        b->Help = QString::fromUtf8(c.help);
-        b->setToolTip(b->Help);
-        b->captionX = c.captionX;
-        b->ColorToggleBorder = rgb(0x656565);
-        b->setGeometry(c.at);
-        buttons[size_t(k)] = b;
-    }
-    btnSaveAsPDF = buttons[0];
-    btnEdit = buttons[1];
-    btnSave = buttons[2];
-    btnOpen = buttons[3];
-    btnNew = buttons[4];
-    btnEdit->Toggles = true;
     connect(btnSaveAsPDF, &GUIButton::Action, this, &wndDezideVeza::btnSaveAsPDF_Action);
     connect(btnEdit, &GUIButton::TogglePress, this, &wndDezideVeza::btnEdit_TogglePress);
     connect(btnEdit, &GUIButton::ToggleUnpress, this, &wndDezideVeza::btnEdit_ToggleUnpress);
@@ -290,29 +140,11 @@ void wndDezideVeza::CreateControls()
     connect(btnOpen, &GUIButton::Action, this, &wndDezideVeza::OpenSet);
     connect(btnNew, &GUIButton::Action, this, &wndDezideVeza::NewSet);
 
-    lblSelcolors = new QLabel(QStringLiteral("Ausgewählte Farbtöne"), w);
-    lblSelcolors->setObjectName(QStringLiteral("lblSelcolors"));
-    lblSelcolors->setGeometry(481, 26, 170, 20);
-    lblSelcolors->setFont(uiFont(10));
-    {
-        QPalette pal = lblSelcolors->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        lblSelcolors->setPalette(pal);
-    }
-    lblSelcolors->hide();
-
     tmrRelayout = new QTimer(this);
     tmrRelayout->setObjectName(QStringLiteral("tmrRelayout"));
     tmrRelayout->setSingleShot(true);
     tmrRelayout->setInterval(150);
     connect(tmrRelayout, &QTimer::timeout, this, &wndDezideVeza::RedrawAll);
-
-    NameEditor::keepEditKeys(picker->srcColors->efSearch);
-
-    // Focus: the order list, the picker's search, list and popup.
-    setTabOrder(lstOrder, picker->srcColors->efSearch);
-    setTabOrder(picker->srcColors->efSearch, lstColors);
-    setTabOrder(lstColors, picker->pmSystems);
 }
 
 void wndDezideVeza::AddMenuHandlers()
@@ -351,15 +183,7 @@ void wndDezideVeza::AddMenuHandlers()
 void wndDezideVeza::Event_Open()
 {
     // The controls open before the window.
-    picker->open();
-    for (roundButton* b : {lblExpander, btnRemove, btnAdd})
-        b->open();
-    for (GUIButton* b : {btnSaveAsPDF, btnEdit, btnSave, btnOpen, btnNew})
-        b->open();
-    tabViews.open();
-    tabCombination.open();
-    for (FrameBox* f : {gbTheMood, theSelector, gbCommands})
-        f->open();
+    openControls();
 
     AppRelated::SetWin32Fonts(canvas);
     lblSetName->setFont(uiFont(10, true));
@@ -637,7 +461,7 @@ void wndDezideVeza::lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers)
 void wndDezideVeza::lblExpander_Action()
 {
     const bool expand = lblExpander->upCaption == QStringLiteral("»");
-    setGlyph(lblExpander, expand ? QStringLiteral("«") : QStringLiteral("»"), expand ? "mask_right" : "mask_left");
+    SetsControls::setGlyph(lblExpander, expand ? QStringLiteral("«") : QStringLiteral("»"), expand ? "mask_right" : "mask_left");
     lblExpander->setToolTip(expand ? QStringLiteral("Kombinations-Farbliste minimieren")
                                    : QStringLiteral("Kombinations-Farbliste zeigen"));
     lblExpander->DrawMe();
@@ -791,33 +615,9 @@ void wndDezideVeza::canvas_Resized()
         return;
     // A size change from outside (a drag, maximising): the controls follow now,
     // the frames hide and the picture stretches until the size stays put.
-    ShowAll(false);
-    placeControls(SetsGeometry::layout(canvas->size(), editMode, fullList));
+    showFrames(false, editMode);
+    placeControls(SetsGeometry::layout(canvas->size(), editMode, fullList), fullList);
     tmrRelayout->start();
-}
-
-void wndDezideVeza::placeControls(const SetsGeometry::Layout& l)
-{
-    roundBabe->setGeometry(l.plate);
-    gbCommands->setGeometry(l.gbCommands);
-    gbTheMood->setGeometry(l.gbTheMood);
-    tabCombination.placeAcross(l.combinationTop);
-    lstOrder->setShowsNames(fullList);
-    lstOrder->setGeometry(l.lstOrder);
-    imgMood->setGeometry(l.imgMood);
-    for (auto [b, r] : {std::pair{btnEdit, l.btnEdit}, std::pair{btnSaveAsPDF, l.btnSaveAsPDF},
-                        std::pair{btnNew, l.btnNew}, std::pair{btnOpen, l.btnOpen}, std::pair{btnSave, l.btnSave}})
-        b->move(r.topLeft());
-    lblExpander->move(l.lblExpander.topLeft());
-    lblSetName->resize(l.lblSetName.width(), lblSetName->height());
-    lstOrder->SetDefaultRowHeight(l.orderRowHeight);
-    lstOrder->setTextOffset(l.orderTextOffset);
-    lblSelcolors->move(l.lblSelcolors.topLeft());
-    eZone->setGeometry(l.eZone);
-    theSelector->setGeometry(l.theSelector);
-    picker->place({l.pmSystems, l.lstColors, l.scrollColors, l.srcColors, QRect()});
-    btnRemove->move(l.btnRemove.topLeft());
-    btnAdd->move(l.btnAdd.topLeft());
 }
 
 void wndDezideVeza::RedrawAll()
@@ -825,22 +625,12 @@ void wndDezideVeza::RedrawAll()
     tmrRelayout->stop();
     const QSize client = canvas->size();
     laidOut_ = {client, editMode, fullList};
-    placeControls(SetsGeometry::layout(client, editMode, fullList));
+    placeControls(SetsGeometry::layout(client, editMode, fullList), fullList);
     UpdateMood();
     for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
         f->UpdateMe();
     picker->ResetBar();
-    ShowAll(true);
-}
-
-void wndDezideVeza::ShowAll(bool visible)
-{
-    // The frames hide while a drag stretches the window (they are drawn for one size).
-    for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
-        f->setVisible(visible);
-    // The picker zone shows, and takes part, in edit mode only.
-    eZone->setVisible(editMode);
-    theSelector->setEnabled(editMode);
+    showFrames(true, editMode);
 }
 
 bool wndDezideVeza::event(QEvent* e)

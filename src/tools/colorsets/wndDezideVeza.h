@@ -9,33 +9,22 @@
 //
 // The window is resizable and lays itself out again after every change of its
 // size, of edit mode and of the name list (SetsGeometry).
-#include "controls/buttons/TabRow.h"
 #include "controls/platform/ToolWindow.h"
 #include "engine/EasyColor.h"
 #include "engine/Seam.h"
 #include "tools/colorsets/SetSession.h"
+#include "tools/colorsets/SetsControls.h"
 #include "tools/colorsets/SetsGeometry.h"
 
 #include <QImage>
 #include <QSize>
 #include <array>
 
-class ColourListGroup;
-class FrameBox;
-class GUIButton;
-class MoodCanvas;
 class NameEditor;
-class OrderStrip;
-class QLabel;
-class QLineEdit;
 class QTimer;
-class RegisteredListBox;
-class TabCard;
-class cvRoundRectangle;
 class mnuDezideVeza;
-class roundButton;
 
-class wndDezideVeza : public ToolWindow {
+class wndDezideVeza : public ToolWindow, public SetsControls {
     Q_OBJECT
 public:
     wndDezideVeza();
@@ -59,32 +48,8 @@ public:
     EasyColor SelectedMoodColor;          // the picker's selected colour
     int wState = 0;                       // 1 while maximised
 
-    // --- controls, in creation order ---
-    QWidget* canvas = nullptr;
-    cvRoundRectangle* roundBabe = nullptr;
-    FrameBox* gbTheMood = nullptr;
-    QLabel* lblSetName = nullptr;
-    roundButton* lblExpander = nullptr;
-    OrderStrip* lstOrder = nullptr;
-    TabRow tabViews;                      // 5 cards
-    TabRow tabCombination;                // 10 cards
-    MoodCanvas* imgMood = nullptr;
-    QLineEdit* efCombinationName = nullptr; // the name editor's fields
-    QLineEdit* efSetName = nullptr;
-    NameEditor* names = nullptr;          // renaming the set and its combinations in place
-    QWidget* eZone = nullptr;
-    FrameBox* theSelector = nullptr;
-    ColourListGroup* picker = nullptr;    // pmSystems, lstColors, scrollColors, srcColors
-    RegisteredListBox* lstColors = nullptr;
-    roundButton* btnRemove = nullptr;
-    roundButton* btnAdd = nullptr;
-    FrameBox* gbCommands = nullptr;
-    GUIButton* btnSaveAsPDF = nullptr;
-    GUIButton* btnEdit = nullptr;
-    GUIButton* btnSave = nullptr;
-    GUIButton* btnOpen = nullptr;
-    GUIButton* btnNew = nullptr;
-    QLabel* lblSelcolors = nullptr;
+    // The controls are SetsControls'; renaming them in place is the name editor's.
+    NameEditor* names = nullptr;
     // While the user drags the window's size the controls follow at once, the
     // frames hide and the picture stretches; this timer then renders once.
     QTimer* tmrRelayout = nullptr;
@@ -144,12 +109,9 @@ private:
     // Sets the client width; lays out at once whether a resize follows or not.
     void setClientWidth(int width);
     void relayoutIfChanged();
-    // The controls placed for the client's size, nothing rendered.
-    void placeControls(const SetsGeometry::Layout& l);
     void canvas_Resized();
     void applyMinimumWidth();
     int screenWidth() const;
-    void ShowAll(bool visible);
     SetSession::Question question() const;
     // Says so when the last save or opening met a file it could not write or read.
     void tellFileTrouble();
