@@ -88,11 +88,8 @@ void wndDezideVeza::CreateControls()
     });
 
     connect(lstOrder, &OrderStrip::Change, this, &wndDezideVeza::lstOrder_Change);
-    connect(lstOrder, &OrderStrip::DoubleClick, this, &wndDezideVeza::lstOrder_DoubleClick);
-    connect(lstOrder, &OrderStrip::KeyDown, this, &wndDezideVeza::lstOrder_KeyDown);
+    connect(lstOrder, &OrderStrip::RemoveRequested, this, &wndDezideVeza::RemoveColor);
     connect(lstOrder, &OrderStrip::ColourDropped, this, &wndDezideVeza::colourDropped);
-    connect(lstOrder, &OrderStrip::MouseEnter, this, &wndDezideVeza::updateOrderHelp);
-    connect(lstOrder, &OrderStrip::MouseMove, this, &wndDezideVeza::updateOrderHelp);
 
     connect(&tabViews, &TabRow::Switching, names, &NameEditor::Unedit);
     connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
@@ -420,42 +417,9 @@ void wndDezideVeza::orderSelectionShown()
     const std::optional<QString> selected = row >= 0 ? std::optional<QString>(lstOrder->Cell(row, 4)) : std::nullopt;
     if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMRemoveColor")) : nullptr)
         item->setText(CombinationRules::removeCaption(selected));
-    updateOrderHelp();
+    lstOrder->updateHelp();
     selected ? btnRemove->Enable() : btnRemove->Disable();
     EnableMenuItems();
-}
-
-void wndDezideVeza::updateOrderHelp()
-{
-    const int row = lstOrder->ListIndex();
-    lstOrder->setToolTip(CombinationRules::orderStripHelp(
-        lstOrder->ListCount(), row >= 0 ? std::optional<QString>(lstOrder->Cell(row, 4)) : std::nullopt));
-}
-
-void wndDezideVeza::lstOrder_KeyDown(QKeyEvent* e, bool* handled)
-{
-    using CombinationRules::StripGesture;
-    StripGesture gesture = StripGesture::OtherKey;
-    if (e->text() == QStringLiteral("-"))
-        gesture = StripGesture::MinusKey;
-    else if (e->key() == Qt::Key_Return)
-        gesture = StripGesture::Return;
-    const bool alt = e->modifiers() & Qt::AltModifier;
-    if (CombinationRules::gestureRemoves(gesture, lstOrder->ListIndex() >= 0, alt)) {
-        RemoveColor();
-        *handled = true;
-        return;
-    }
-    updateOrderHelp();
-}
-
-void wndDezideVeza::lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers)
-{
-    using CombinationRules::StripGesture;
-    if (CombinationRules::gestureRemoves(StripGesture::DoubleClick, lstOrder->ListIndex() >= 0,
-                                         modifiers & Qt::AltModifier))
-        RemoveColor();
-    updateOrderHelp();
 }
 
 void wndDezideVeza::lblExpander_Action()

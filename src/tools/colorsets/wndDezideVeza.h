@@ -86,8 +86,6 @@ private:
     // Handlers.
     void lblExpander_Action();
     void lstOrder_Change();
-    void lstOrder_KeyDown(QKeyEvent* e, bool* handled);
-    void lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers);
     void colourDropped();
     void tabViews_Extended(int index);
     void tabCombination_Extended(int index);
@@ -103,7 +101,6 @@ private:
     void refillOrder(bool bypass);
     // What follows any change of the order list's selection, stored or not.
     void orderSelectionShown();
-    void updateOrderHelp();
     // The shown set after a new or opened set.
     void showSet();
     // Sets the client width; lays out at once whether a resize follows or not.
