@@ -1,5 +1,7 @@
 #include "tools/colorsets/SetSession.h"
 
+#include "controls/platform/Platform.h"
+
 QString SetSession::questionMessage()
 {
     return QStringLiteral("Der aktuelle Farbset ist nicht gespeichert. Möchten Sie diesen Farbset speichern?");
@@ -8,6 +10,35 @@ QString SetSession::questionMessage()
 QString SetSession::questionExplanation()
 {
     return QStringLiteral("Wenn Sie nicht speichern, gehen die Änderungen verloren.");
+}
+
+SetSession::Answer SetSession::askToSave()
+{
+    switch (Platform::ask({questionMessage(), questionExplanation(), QStringLiteral("Speichern"),
+                           QStringLiteral("Nicht speichern"), QStringLiteral("Abbruch")})) {
+    case Platform::Answer::Action: return Answer::Save;
+    case Platform::Answer::Alternate: return Answer::DontSave;
+    case Platform::Answer::Cancel: break;
+    }
+    return Answer::Cancel;
+}
+
+void SetSession::tellFileTrouble()
+{
+    switch (MoodSet.LastTrouble) {
+    case DezideVezaSet::FileTrouble::None: return;
+    case DezideVezaSet::FileTrouble::NotWritten:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht gespeichert werden."),
+                       QStringLiteral("Die Datei ist vielleicht in einem anderen Programm geöffnet oder "
+                                      "schreibgeschützt, oder der Datenträger ist voll."),
+                       QStringLiteral("OK"), QString(), QString()});
+        break;
+    case DezideVezaSet::FileTrouble::NotRead:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht geöffnet werden."),
+                       QStringLiteral("Die Datei ist nicht lesbar."), QStringLiteral("OK"), QString(), QString()});
+        break;
+    }
+    MoodSet.LastTrouble = DezideVezaSet::FileTrouble::None;
 }
 
 bool SetSession::CheckSaved(const Question& ask)

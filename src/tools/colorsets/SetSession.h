@@ -22,6 +22,11 @@ public:
     // The question's texts.
     static QString questionMessage();
     static QString questionExplanation();
+    // The question put in the platform's message box.
+    static Answer askToSave();
+    // Says in the platform's message box what the last save or opening met
+    // beyond a cancelled dialog (a file not written or not read), once.
+    void tellFileTrouble();
 
     // True when the set may be replaced: nothing is unsaved, the user gave
     // the changes up, or saved them. Asks only while something is unsaved.

@@ -217,28 +217,13 @@ void wndDezideVeza::Event_Open()
 
 // ---- the set's life cycle ---------------------------------------------------------
 
-SetSession::Question wndDezideVeza::question() const
-{
-    return [] {
-        const Platform::Answer a = Platform::ask({SetSession::questionMessage(), SetSession::questionExplanation(),
-                                                  QStringLiteral("Speichern"), QStringLiteral("Nicht speichern"),
-                                                  QStringLiteral("Abbruch")});
-        switch (a) {
-        case Platform::Answer::Action: return SetSession::Answer::Save;
-        case Platform::Answer::Alternate: return SetSession::Answer::DontSave;
-        case Platform::Answer::Cancel: break;
-        }
-        return SetSession::Answer::Cancel;
-    };
-}
-
 void wndDezideVeza::NewSet()
 {
     // A name being typed belongs to the set it was typed for: committed (and
     // so unsaved) before the question.
     names->Unedit();
-    if (!session.NewSet(question())) {
-        tellFileTrouble();
+    if (!session.NewSet(SetSession::askToSave)) {
+        session.tellFileTrouble();
         return;
     }
     showSet();
@@ -248,8 +233,8 @@ void wndDezideVeza::NewSet()
 void wndDezideVeza::OpenSet()
 {
     names->Unedit();
-    if (!session.OpenSet(question())) {
-        tellFileTrouble();
+    if (!session.OpenSet(SetSession::askToSave)) {
+        session.tellFileTrouble();
         return;
     }
     showSet();
@@ -274,27 +259,8 @@ void wndDezideVeza::Save()
 {
     names->Unedit();
     if (!session.Save())
-        tellFileTrouble();
+        session.tellFileTrouble();
     EnableMenuItems();
-}
-
-void wndDezideVeza::tellFileTrouble()
-{
-    switch (MoodSet().LastTrouble) {
-    case DezideVezaSet::FileTrouble::None: return;
-    case DezideVezaSet::FileTrouble::NotWritten:
-        Platform::ask({QStringLiteral("Der Farbset konnte nicht gespeichert werden."),
-                       QStringLiteral("Die Datei ist vielleicht in einem anderen Programm geöffnet oder "
-                                      "schreibgeschützt, oder der Datenträger ist voll."),
-                       QStringLiteral("OK"), QString(), QString()});
-        break;
-    case DezideVezaSet::FileTrouble::NotRead:
-        Platform::ask({QStringLiteral("Der Farbset konnte nicht geöffnet werden."),
-                       QStringLiteral("Die Datei ist nicht lesbar oder kein Farbset."), QStringLiteral("OK"),
-                       QString(), QString()});
-        break;
-    }
-    MoodSet().LastTrouble = DezideVezaSet::FileTrouble::None;
 }
 
 void wndDezideVeza::btnSaveAsPDF_Action()

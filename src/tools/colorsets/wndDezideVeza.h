@@ -109,9 +109,6 @@ private:
     void canvas_Resized();
     void applyMinimumWidth();
     int screenWidth() const;
-    SetSession::Question question() const;
-    // Says so when the last save or opening met a file it could not write or read.
-    void tellFileTrouble();
 
     struct LaidOut {
         QSize size;
