@@ -22,6 +22,7 @@
 #include "tools/colorsets/NameEditor.h"
 #include "tools/colorsets/OrderStrip.h"
 #include "tools/colorsets/SetsDrag.h"
+#include "tools/colorsets/SetsRelayout.h"
 #include "tools/colorsets/SetsGeometry.h"
 #include "tools/colorsets/mnuDezideVeza.h"
 
@@ -137,11 +138,8 @@ void wndDezideVeza::CreateControls()
     connect(btnOpen, &GUIButton::Action, this, &wndDezideVeza::OpenSet);
     connect(btnNew, &GUIButton::Action, this, &wndDezideVeza::NewSet);
 
-    tmrRelayout = new QTimer(this);
-    tmrRelayout->setObjectName(QStringLiteral("tmrRelayout"));
-    tmrRelayout->setSingleShot(true);
-    tmrRelayout->setInterval(150);
-    connect(tmrRelayout, &QTimer::timeout, this, &wndDezideVeza::RedrawAll);
+    relayout = new SetsRelayout(this, *this, editMode, fullList, [this] { UpdateMood(); });
+    tmrRelayout = relayout->timer;
 }
 
 void wndDezideVeza::AddMenuHandlers()
@@ -184,7 +182,7 @@ void wndDezideVeza::Event_Open()
 
     AppRelated::SetWin32Fonts(canvas);
     lblSetName->setFont(uiFont(10, true));
-    canvas->setMaximumWidth(screenWidth());
+    canvas->setMaximumWidth(Platform::screenSize().width());
 
     QStringList systems;
     const int start = CSFiles::PopulateCLFPopup(systems);
@@ -203,7 +201,7 @@ void wndDezideVeza::Event_Open()
     UpdateMood();
     mnuDezideVeza()->checkView(0);
 
-    opened_ = true;
+    relayout->start();
     btnEdit->PushToggle(); // edit mode on: the picker zone opens
     session.isSaved = true;
     session.isNew = true;
@@ -397,9 +395,7 @@ void wndDezideVeza::lblExpander_Action()
     lblExpander->DrawMe();
     fullList = expand;
     // The width from before the new minimum (which may already widen the client).
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(before + (expand ? kNameListExtra : -kNameListExtra));
+    relayout->resizeForModes(canvas->width() + (expand ? kNameListExtra : -kNameListExtra));
     lblSelcolors->setVisible(expand);
 }
 
@@ -477,9 +473,7 @@ void wndDezideVeza::btnEdit_TogglePress()
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
     editMode = true;
     EnableMenuItems();
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(widthEnteringEditMode(before, screenWidth()));
+    relayout->resizeForModes(widthEnteringEditMode(canvas->width(), Platform::screenSize().width()));
 }
 
 void wndDezideVeza::btnEdit_ToggleUnpress()
@@ -489,78 +483,19 @@ void wndDezideVeza::btnEdit_ToggleUnpress()
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
     editMode = false;
     EnableMenuItems();
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(before - kZoneWidth);
+    relayout->resizeForModes(canvas->width() - kZoneWidth);
 }
 
 // ---- sizes and the relayout ---------------------------------------------------------------
 
-int wndDezideVeza::screenWidth() const
-{
-    return Platform::screenSize().width();
-}
-
 int wndDezideVeza::minimumClientWidth() const
 {
-    return SetsGeometry::minimumWidth(editMode, fullList, screenWidth());
-}
-
-void wndDezideVeza::applyMinimumWidth()
-{
-    canvas->setMinimumWidth(minimumClientWidth());
-}
-
-void wndDezideVeza::setClientWidth(int width)
-{
-    const int w = std::clamp(width, minimumClientWidth(), std::max(minimumClientWidth(), screenWidth()));
-    if (!isMaximized() && !isFullScreen()) {
-        // The window's own minimum follows the client's new one before the resize.
-        ownResize_ = true;
-        QLayout* l = layout();
-        l->invalidate();
-        l->activate();
-        resize(w, height());
-        l->activate();
-        ownResize_ = false;
-    }
-    // A maximised or screen-wide window keeps its size and no resize follows:
-    // the new modes are laid out all the same.
-    relayoutIfChanged();
-}
-
-void wndDezideVeza::relayoutIfChanged()
-{
-    if (!opened_)
-        return;
-    if (!(laidOut_ == LaidOut{canvas->size(), editMode, fullList}))
-        RedrawAll();
-}
-
-void wndDezideVeza::canvas_Resized()
-{
-    if (!opened_ || ownResize_)
-        return;
-    if (laidOut_ == LaidOut{canvas->size(), editMode, fullList})
-        return;
-    // A size change from outside (a drag, maximising): the controls follow now,
-    // the frames hide and the picture stretches until the size stays put.
-    showFrames(false, editMode);
-    placeControls(SetsGeometry::layout(canvas->size(), editMode, fullList), fullList);
-    tmrRelayout->start();
+    return relayout->minimumClientWidth();
 }
 
 void wndDezideVeza::RedrawAll()
 {
-    tmrRelayout->stop();
-    const QSize client = canvas->size();
-    laidOut_ = {client, editMode, fullList};
-    placeControls(SetsGeometry::layout(client, editMode, fullList), fullList);
-    UpdateMood();
-    for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
-        f->UpdateMe();
-    picker->ResetBar();
-    showFrames(true, editMode);
+    relayout->relayout();
 }
 
 bool wndDezideVeza::event(QEvent* e)
@@ -583,7 +518,7 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == canvas) {
         switch (e->type()) {
-        case QEvent::Resize: canvas_Resized(); break;
+        case QEvent::Resize: relayout->clientResized(); break;
         case QEvent::MouseButtonPress: names->Unedit(); break;
         case QEvent::MouseButtonDblClick:
             // A double click on the background maximises or restores.

@@ -21,6 +21,7 @@
 #include <array>
 
 class NameEditor;
+class SetsRelayout;
 class QTimer;
 class mnuDezideVeza;
 
@@ -50,8 +51,8 @@ public:
 
     // The controls are SetsControls'; renaming them in place is the name editor's.
     NameEditor* names = nullptr;
-    // While the user drags the window's size the controls follow at once, the
-    // frames hide and the picture stretches; this timer then renders once.
+    // The relayout after every change of size and modes, and its timer.
+    SetsRelayout* relayout = nullptr;
     QTimer* tmrRelayout = nullptr;
 
     // --- methods ---
@@ -103,23 +104,7 @@ private:
     void orderSelectionShown();
     // The shown set after a new or opened set.
     void showSet();
-    // Sets the client width; lays out at once whether a resize follows or not.
-    void setClientWidth(int width);
-    void relayoutIfChanged();
-    void canvas_Resized();
-    void applyMinimumWidth();
-    int screenWidth() const;
-
-    struct LaidOut {
-        QSize size;
-        bool editMode = false;
-        bool fullList = false;
-        bool operator==(const LaidOut&) const = default;
-    };
-    LaidOut laidOut_{QSize(-1, -1), false, false};
-    bool opened_ = false;   // Event_Open has run: relayouts follow size changes
     bool setShown_ = false; // the set exists for the tab handlers
-    bool ownResize_ = false; // the window sets its own width: it lays out itself
 };
 
 // The one colour-sets window, built and opened when none is open; not shown.
