@@ -2,19 +2,16 @@
 
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/TabCard.h"
-#include "controls/buttons/TabRow.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
-#include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/platform/Platform.h"
-#include "controls/plates/FrameBox.h"
 #include "controls/plates/cvRoundRectangle.h"
-#include "data/CSFiles.h"
 #include "data/Graphics.h"
+#include "data/CSFiles.h"
 #include "data/ObjectExtends.h"
 #include "reports/PDFModule.h"
 #include "tools/colorsets/CombinationRules.h"
@@ -23,21 +20,13 @@
 #include "tools/colorsets/OrderStrip.h"
 #include "tools/colorsets/SetsDrag.h"
 #include "tools/colorsets/SetsRelayout.h"
-#include "tools/colorsets/SetsGeometry.h"
 #include "tools/colorsets/mnuDezideVeza.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMimeData>
-#include <QScreen>
-#include <QTimer>
 
-using ObjectExtends::rgb;
 using namespace SetsGeometry;
 
 Seam<void(DezideVezaSet*, int, int)> wndDezideVeza::reportSink{
@@ -90,7 +79,7 @@ void wndDezideVeza::CreateControls()
 
     connect(lstOrder, &OrderStrip::Change, this, &wndDezideVeza::lstOrder_Change);
     connect(lstOrder, &OrderStrip::RemoveRequested, this, &wndDezideVeza::RemoveColor);
-    connect(lstOrder, &OrderStrip::ColourDropped, this, &wndDezideVeza::colourDropped);
+    connect(lstOrder, &OrderStrip::ColourDropped, this, &wndDezideVeza::addPickerColour);
 
     connect(&tabViews, &TabRow::Switching, names, &NameEditor::Unedit);
     connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
@@ -101,7 +90,7 @@ void wndDezideVeza::CreateControls()
     connect(&tabCombination, &TabRow::Extended, this, &wndDezideVeza::tabCombination_Extended);
     connect(&tabCombination, &TabRow::MouseMove, this, &wndDezideVeza::tabCombination_MouseMove);
 
-    connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::colourDropped);
+    connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::addPickerColour);
 
     picker->setNameColour([this](int row) {
         return CombinationRules::pickerLabelColour(lstColors->Cell(row, 0), lstOrder->names());
@@ -109,10 +98,7 @@ void wndDezideVeza::CreateControls()
     connect(picker, &ColourListGroup::Change, this, &wndDezideVeza::picker_Change);
     connect(lstColors, &RegisteredListBox::SelectedColor, this,
             [this](const EasyColor& colour) { SelectedMoodColor = colour; });
-    connect(lstColors, &RegisteredListBox::DoubleClick, this, [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
+    connect(lstColors, &RegisteredListBox::DoubleClick, this, &wndDezideVeza::addPickerColour);
     connect(lstColors, &RegisteredListBox::KeyDown, this, &wndDezideVeza::lstColors_KeyDown);
     connect(lstColors, &RegisteredListBox::DragRowRegistered, this, [this](QMimeData* data, int row, bool* handled) {
         if (row != lstColors->ListIndex() || !pickerRowAddable())
@@ -126,10 +112,7 @@ void wndDezideVeza::CreateControls()
     connect(btnAdd, &roundButton::MouseEnter, this, [this] {
         btnAdd->setToolTip(CombinationRules::addButtonHelp(btnAdd->isEnabled(), lstOrder->ListCount()));
     });
-    connect(btnAdd, &roundButton::Action, this, [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
+    connect(btnAdd, &roundButton::Action, this, &wndDezideVeza::addPickerColour);
 
     connect(btnSaveAsPDF, &GUIButton::Action, this, &wndDezideVeza::btnSaveAsPDF_Action);
     connect(btnEdit, &GUIButton::TogglePress, this, &wndDezideVeza::btnEdit_TogglePress);
@@ -159,10 +142,7 @@ void wndDezideVeza::AddMenuHandlers()
         ActiveCombination = ActiveCombination > 0 ? ActiveCombination - 1 : 9;
         SetCombination(ActiveCombination);
     });
-    bindItem("VMAddColor", [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
+    bindItem("VMAddColor", [this] { addPickerColour(); });
     bindItem("VMRemoveColor", [this] { RemoveColor(); });
     bindItem("VMEmptyCombination", [this] { RemoveAll(); });
     for (int v = 0; v < 5; ++v)
@@ -419,13 +399,13 @@ void wndDezideVeza::picker_Change(int row)
 void wndDezideVeza::lstColors_KeyDown(const QString& key, bool* /*handled*/)
 {
     // The list handles the key as well.
-    if ((key == QStringLiteral("\r") || key == QStringLiteral("+")) && pickerRowAddable())
-        AddColor();
+    if (key == QStringLiteral("\r") || key == QStringLiteral("+"))
+        addPickerColour();
 }
 
-void wndDezideVeza::colourDropped()
+void wndDezideVeza::addPickerColour()
 {
-    // A drop comes from the picker list; the rules apply again at the drop.
+    // Every way of adding (a drop among them) applies the rules again.
     if (pickerRowAddable())
         AddColor();
 }
@@ -469,21 +449,23 @@ void wndDezideVeza::RemoveAll()
 
 void wndDezideVeza::btnEdit_TogglePress()
 {
-    lstOrder->SetDefaultRowHeight(lstOrder->height() / 20);
-    lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
-    editMode = true;
-    EnableMenuItems();
-    relayout->resizeForModes(widthEnteringEditMode(canvas->width(), Platform::screenSize().width()));
+    setEditMode(true);
 }
 
 void wndDezideVeza::btnEdit_ToggleUnpress()
 {
     btnEdit->Unpress(false);
+    setEditMode(false);
+}
+
+void wndDezideVeza::setEditMode(bool on)
+{
     lstOrder->SetDefaultRowHeight(lstOrder->height() / 20);
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
-    editMode = false;
+    editMode = on;
     EnableMenuItems();
-    relayout->resizeForModes(canvas->width() - kZoneWidth);
+    const int width = canvas->width();
+    relayout->resizeForModes(on ? widthEnteringEditMode(width, Platform::screenSize().width()) : width - kZoneWidth);
 }
 
 // ---- sizes and the relayout ---------------------------------------------------------------

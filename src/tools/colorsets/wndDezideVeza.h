@@ -87,7 +87,8 @@ private:
     // Handlers.
     void lblExpander_Action();
     void lstOrder_Change();
-    void colourDropped();
+    // Adds the picker's selected colour when the adding rules let it.
+    void addPickerColour();
     void tabViews_Extended(int index);
     void tabCombination_Extended(int index);
     void tabCombination_MouseMove(int index);
@@ -95,6 +96,8 @@ private:
     void lstColors_KeyDown(const QString& key, bool* handled);
     void btnEdit_TogglePress();
     void btnEdit_ToggleUnpress();
+    // Opens or closes the picker zone: the window widens or narrows by it.
+    void setEditMode(bool on);
     void btnSaveAsPDF_Action();
 
     // The order list refilled from the active combination; with bypass no
