@@ -18,14 +18,13 @@
 #include "tools/colorsets/MoodCanvas.h"
 #include "tools/colorsets/NameEditor.h"
 #include "tools/colorsets/OrderStrip.h"
-#include "tools/colorsets/SetsDrag.h"
+#include "tools/colorsets/PickerZone.h"
 #include "tools/colorsets/SetsRelayout.h"
 #include "tools/colorsets/mnuDezideVeza.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
-#include <QMimeData>
 
 using namespace SetsGeometry;
 
@@ -92,27 +91,15 @@ void wndDezideVeza::CreateControls()
 
     connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::addPickerColour);
 
-    picker->setNameColour([this](int row) {
-        return CombinationRules::pickerLabelColour(lstColors->Cell(row, 0), lstOrder->names());
+    pickerZone = new PickerZone(picker, btnAdd, btnRemove, lstOrder, this);
+    connect(pickerZone, &PickerZone::AddRequested, this, &wndDezideVeza::addPickerColour);
+    connect(pickerZone, &PickerZone::RemoveRequested, this, &wndDezideVeza::RemoveColor);
+    connect(pickerZone, &PickerZone::AddCaption, this, [this](const QString& caption) {
+        if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMAddColor")) : nullptr)
+            item->setText(caption);
     });
-    connect(picker, &ColourListGroup::Change, this, &wndDezideVeza::picker_Change);
     connect(lstColors, &RegisteredListBox::SelectedColor, this,
             [this](const EasyColor& colour) { SelectedMoodColor = colour; });
-    connect(lstColors, &RegisteredListBox::DoubleClick, this, &wndDezideVeza::addPickerColour);
-    connect(lstColors, &RegisteredListBox::KeyDown, this, &wndDezideVeza::lstColors_KeyDown);
-    connect(lstColors, &RegisteredListBox::DragRowRegistered, this, [this](QMimeData* data, int row, bool* handled) {
-        if (row != lstColors->ListIndex() || !pickerRowAddable())
-            return;
-        SetsDrag::put(data, row);
-        *handled = true;
-    });
-    connect(btnRemove, &roundButton::Action, this, &wndDezideVeza::RemoveColor);
-    connect(btnRemove, &roundButton::MouseEnter, this,
-            [this] { btnRemove->setToolTip(CombinationRules::removeButtonHelp(btnRemove->isEnabled())); });
-    connect(btnAdd, &roundButton::MouseEnter, this, [this] {
-        btnAdd->setToolTip(CombinationRules::addButtonHelp(btnAdd->isEnabled(), lstOrder->ListCount()));
-    });
-    connect(btnAdd, &roundButton::Action, this, &wndDezideVeza::addPickerColour);
 
     connect(btnSaveAsPDF, &GUIButton::Action, this, &wndDezideVeza::btnSaveAsPDF_Action);
     connect(btnEdit, &GUIButton::TogglePress, this, &wndDezideVeza::btnEdit_TogglePress);
@@ -339,7 +326,7 @@ void wndDezideVeza::refillOrder(bool bypass)
     MoodSet().Combinations[size_t(ActiveCombination)].SelectedIndex = -1;
     orderSelectionShown();
     // The picker's labels and its add command follow the combination shown.
-    picker_Change(lstColors->ListIndex());
+    pickerZone->follow(lstColors->ListIndex());
     lstColors->viewport()->update();
 }
 
@@ -383,24 +370,7 @@ void wndDezideVeza::lblExpander_Action()
 
 bool wndDezideVeza::pickerRowAddable() const
 {
-    const int row = lstColors->ListIndex();
-    const bool exists = row >= 0 && row < lstColors->ListCount();
-    return CombinationRules::addable(exists, exists ? lstColors->Cell(row, 0) : QString(), lstOrder->names());
-}
-
-void wndDezideVeza::picker_Change(int row)
-{
-    const bool canAdd = pickerRowAddable();
-    canAdd ? btnAdd->Enable() : btnAdd->Disable();
-    if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMAddColor")) : nullptr)
-        item->setText(CombinationRules::addCaption(canAdd, row >= 0 ? lstColors->Cell(row, 0) : QString()));
-}
-
-void wndDezideVeza::lstColors_KeyDown(const QString& key, bool* /*handled*/)
-{
-    // The list handles the key as well.
-    if (key == QStringLiteral("\r") || key == QStringLiteral("+"))
-        addPickerColour();
+    return pickerZone->rowAddable();
 }
 
 void wndDezideVeza::addPickerColour()

@@ -21,6 +21,7 @@
 #include <array>
 
 class NameEditor;
+class PickerZone;
 class SetsRelayout;
 class QTimer;
 class mnuDezideVeza;
@@ -51,6 +52,7 @@ public:
 
     // The controls are SetsControls'; renaming them in place is the name editor's.
     NameEditor* names = nullptr;
+    PickerZone* pickerZone = nullptr;     // the adding rules and requests of the picker zone
     // The relayout after every change of size and modes, and its timer.
     SetsRelayout* relayout = nullptr;
     QTimer* tmrRelayout = nullptr;
@@ -92,8 +94,6 @@ private:
     void tabViews_Extended(int index);
     void tabCombination_Extended(int index);
     void tabCombination_MouseMove(int index);
-    void picker_Change(int row);
-    void lstColors_KeyDown(const QString& key, bool* handled);
     void btnEdit_TogglePress();
     void btnEdit_ToggleUnpress();
     // Opens or closes the picker zone: the window widens or narrows by it.
