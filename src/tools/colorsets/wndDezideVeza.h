@@ -8,16 +8,20 @@
 // window is wider by the picker zone: a colour system's colours to add from.
 //
 // The window is resizable and lays itself out again after every change of its
-// size, of edit mode and of the name list (SetsGeometry).
+// size, of edit mode and of the name list (SetsRelayout, SetsGeometry).
+//
+// Its parts: the controls are built and placed by SetsControls, from which the
+// window derives as from a form; the tab rows are TabRows; renaming in place
+// is the NameEditor's, the picker's adding rules the PickerZone's, the set and
+// its life cycle the SetSession's. The window binds them and keeps what it
+// shows of the set.
 #include "controls/platform/ToolWindow.h"
 #include "engine/EasyColor.h"
 #include "engine/Seam.h"
 #include "tools/colorsets/SetSession.h"
 #include "tools/colorsets/SetsControls.h"
-#include "tools/colorsets/SetsGeometry.h"
 
 #include <QImage>
-#include <QSize>
 #include <array>
 
 class NameEditor;
@@ -50,8 +54,7 @@ public:
     EasyColor SelectedMoodColor;          // the picker's selected colour
     int wState = 0;                       // 1 while maximised
 
-    // The controls are SetsControls'; renaming them in place is the name editor's.
-    NameEditor* names = nullptr;
+    NameEditor* names = nullptr;          // renaming the set and its combinations in place
     PickerZone* pickerZone = nullptr;     // the adding rules and requests of the picker zone
     // The relayout after every change of size and modes, and its timer.
     SetsRelayout* relayout = nullptr;
@@ -107,6 +110,7 @@ private:
     void orderSelectionShown();
     // The shown set after a new or opened set.
     void showSet();
+
     bool setShown_ = false; // the set exists for the tab handlers
 };
 
