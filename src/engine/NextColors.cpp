@@ -1,6 +1,7 @@
 #include "engine/NextColors.h"
 
 #include "engine/DeltaE.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,7 +292,7 @@ int mix(const std::array<double, 3>& x, const std::array<double, 3>& w, const st
             sum = sum + x[k] * w[k];
     if (!std::isfinite(sum))
         return 0;
-    return int(std::clamp<long>(std::lround(sum), 0, top));
+    return std::clamp(NumberFormat::shownWhole(sum), 0, top);
 }
 
 } // namespace

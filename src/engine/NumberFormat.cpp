@@ -10,6 +10,12 @@
 namespace NumberFormat {
 
 namespace {
+// The program's one rounding of a shown number: half away from zero.
+double roundHalfAway(double v)
+{
+    return std::round(v);
+}
+
 std::optional<QLocale>& localeOverride()
 {
     static std::optional<QLocale> loc;
@@ -55,7 +61,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
     // Round half away from zero at the wanted number of decimals.
     const double scale = std::pow(10.0, decimals);
-    const double scaled = std::round(std::fabs(value) * scale);
+    const double scaled = roundHalfAway(std::fabs(value) * scale);
     if (scaled == 0.0)
         value = 0.0;
 
@@ -231,6 +237,11 @@ int toInt32(double v)
     if (v <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(v);
+}
+
+int shownWhole(double v)
+{
+    return toInt32(roundHalfAway(v));
 }
 
 QString decimalSeparator()

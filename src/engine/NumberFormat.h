@@ -29,6 +29,12 @@ double textToNumber(const QString& text);
 // NaN and the infinities.
 int toInt32(double v);
 
+// A computed real as the whole number the program shows for it, the one rule
+// for every shown whole number: rounded half away from zero, exactly as
+// formatNumber(v, "###") writes it; held inside the 32-bit range, 0 for NaN
+// and the infinities.
+int shownWhole(double v);
+
 // The user's decimal separator: the second character of 1.1 shown as "0.0".
 QString decimalSeparator();
 // A number stored as text with a comma as decimal mark (a light reflectance
