@@ -20,6 +20,13 @@ namespace NumberFormat {
 
 QString formatNumber(double value, const QString& pattern);
 QString formatNumber(double value, const QString& pattern, const QLocale& locale);
+// A locale's minus sign and decimal mark, taken once to format many numbers.
+struct Marks {
+    QString minus;
+    QString point;
+};
+Marks marksOf(const QLocale& locale);
+QString formatNumber(double value, const QString& pattern, const Marks& marks);
 
 QString numberToText(double value);
 double textToNumber(const QString& text);

@@ -120,7 +120,8 @@ TEST(NumberFormat, ShownWholeNumbersRoundHalfAwayFromZeroLikeThePatterns)
     const QLocale c(QLocale::C);
     for (const auto& k : cases) {
         EXPECT_EQ(NumberFormat::shownWhole(k.in), k.out) << k.in;
-        if (std::isfinite(k.in) && std::fabs(k.in) < 1e9) // the text shows the same number
+        if (std::isfinite(k.in) && std::fabs(k.in) < 1e9) { // the text shows the same number
             EXPECT_EQ(NumberFormat::formatNumber(k.in, QStringLiteral("###"), c).toInt(), k.out) << k.in;
+        }
     }
 }
