@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -54,13 +55,30 @@ std::vector<EasyColor> atlas(size_t n, bool adversarial, const CompleteColor& so
     return v;
 }
 
-// The baseline: what a plain, tight loop over the same arrays costs.
+// The baseline: what a plain, tight loop over the collection's values, laid
+// out in arrays of their own in collection order, costs.
 struct Best3 {
     double d[3] = {1e300, 1e300, 1e300};
     int i[3] = {-1, -1, -1};
 };
 
-Best3 baselineSearch(const NextColors::SearchTarget& t, double L1, double a1, double b1, bool skipBlack)
+struct PlainArrays {
+    std::vector<double> L, a, b, C;
+    std::vector<std::uint8_t> hasBlack;
+    explicit PlainArrays(const std::vector<EasyColor>& colours)
+    {
+        for (const EasyColor& e : colours) {
+            L.push_back(e.L);
+            a.push_back(e.a);
+            b.push_back(e.b);
+            C.push_back(std::sqrt(double(e.a) * e.a + double(e.b) * e.b));
+            hasBlack.push_back(CompareColor::containsBlack(e.Name) ? 1 : 0);
+        }
+    }
+    size_t size() const { return L.size(); }
+};
+
+Best3 baselineSearch(const PlainArrays& t, double L1, double a1, double b1, bool skipBlack)
 {
     const double C1 = std::sqrt(a1 * a1 + b1 * b1);
     const double sc = 1.0 + 0.048 * C1, sh = 1.0 + 0.014 * C1;
@@ -88,6 +106,32 @@ Best3 baselineSearch(const NextColors::SearchTarget& t, double L1, double a1, do
     return r;
 }
 
+// Runs `search` and then the plain loop in every iteration, takes the
+// search's time as the iteration's and reports the ratio of the two times and
+// the loop's time a call.
+template <class Search>
+void againstPlainLoop(benchmark::State& state, Search search, const PlainArrays& plain, const CompleteColor& source,
+                      bool noBlack)
+{
+    using Clock = std::chrono::steady_clock;
+    double realSeconds = 0, baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        search();
+        const auto t1 = Clock::now();
+        const Best3 base = baselineSearch(plain, source.L(), source.a, source.b, noBlack);
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(base);
+        const double real = std::chrono::duration<double>(t1 - t0).count();
+        realSeconds += real;
+        baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(real);
+    }
+    state.counters["ratio"] = baselineSeconds > 0 ? realSeconds / baselineSeconds : 0;
+    state.counters["baseline_us"] =
+        benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()), benchmark::Counter::kDefaults);
+}
+
 // args: entries, no-black (0/1), adversarial order (0/1).
 void BM_NearestThree(benchmark::State& state)
 {
@@ -98,24 +142,10 @@ void BM_NearestThree(benchmark::State& state)
     const CompleteColor source = sourceColour();
     const auto colours = atlas(n, adversarial, source);
     const NextColors::SearchTarget target(&colours, NextColors::TargetKind::CMYKAtlas);
-    using Clock = std::chrono::steady_clock;
-    double realSeconds = 0, baselineSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const NextColors::Ranks ranks = NextColors::findNearest(source, target, noBlack);
-        const auto t1 = Clock::now();
-        const Best3 base = baselineSearch(target, source.L(), source.a, source.b, noBlack);
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(ranks);
-        benchmark::DoNotOptimize(base);
-        const double real = std::chrono::duration<double>(t1 - t0).count();
-        realSeconds += real;
-        baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(real);
-    }
-    state.counters["ratio"] = baselineSeconds > 0 ? realSeconds / baselineSeconds : 0;
-    state.counters["baseline_us"] =
-        benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()), benchmark::Counter::kDefaults);
+    const PlainArrays plain(colours);
+    againstPlainLoop(
+        state, [&] { benchmark::DoNotOptimize(NextColors::findNearest(source, target, noBlack)); }, plain, source,
+        noBlack);
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(n));
 }
 BENCHMARK(BM_NearestThree)
@@ -136,18 +166,43 @@ void BM_NearestThree_PlainReading(benchmark::State& state)
 }
 BENCHMARK(BM_NearestThree_PlainReading)->Arg(65536)->Unit(benchmark::kMicrosecond);
 
-// The whole search as the result panel runs it: results, colours and the optimum.
+// The whole search as the result panel runs it (ranks, result colours with
+// their texts, the optimum) against the plain loop, in one run: "ratio" is the
+// search's time over the loop's. Arg: entries.
 void BM_FindNextColors(benchmark::State& state)
 {
     resetEngine();
+    const size_t n = size_t(state.range(0));
     const CompleteColor source = sourceColour();
-    const auto colours = atlas(size_t(state.range(0)), false, source);
+    const auto colours = atlas(n, false, source);
     const NextColors::SearchTarget target(&colours, NextColors::TargetKind::CMYKAtlas);
-    for (auto _ : state)
-        NextColors::FindNextColors(source, target, false);
-    benchmark::DoNotOptimize(NextColors::NextResults[0]);
+    const PlainArrays plain(colours);
+    againstPlainLoop(
+        state,
+        [&] {
+            NextColors::FindNextColors(source, target, false);
+            benchmark::DoNotOptimize(NextColors::NextResults[0]);
+        },
+        plain, source, false);
 }
-BENCHMARK(BM_FindNextColors)->Arg(1000)->Arg(65536)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNextColors)->Arg(1000)->Arg(65536)->Arg(262144)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The fixed part of every search, whatever the collection's size: the three
+// result colours with their texts and the optimum, from ranks already found.
+void BM_FindNextColors_FixedPart(benchmark::State& state)
+{
+    resetEngine();
+    const CompleteColor source = sourceColour();
+    const auto colours = atlas(1000, false, source);
+    const NextColors::SearchTarget target(&colours, NextColors::TargetKind::CMYKAtlas);
+    const NextColors::Ranks ranks = NextColors::findNearest(source, target, false);
+    for (auto _ : state) {
+        NextColors::Outcome outcome = NextColors::resultsOf(ranks, target);
+        NextColors::TryOptimum(outcome, source.a, source.b, target.kind());
+        benchmark::DoNotOptimize(outcome.optimum);
+    }
+}
+BENCHMARK(BM_FindNextColors_FixedPart)->Unit(benchmark::kMicrosecond);
 
 // Laying a collection out for the search, once per collection.
 void BM_PrepareTarget(benchmark::State& state)
@@ -156,7 +211,7 @@ void BM_PrepareTarget(benchmark::State& state)
     const auto colours = atlas(size_t(state.range(0)), false, sourceColour());
     for (auto _ : state) {
         NextColors::SearchTarget target(&colours, NextColors::TargetKind::CMYKAtlas);
-        benchmark::DoNotOptimize(target.C.data());
+        benchmark::DoNotOptimize(target.byLightness(false).data());
     }
 }
 BENCHMARK(BM_PrepareTarget)->Arg(65536)->Unit(benchmark::kMicrosecond);

@@ -310,14 +310,14 @@ void ColorInputPanel::writeGroup(int group)
     CompleteColor& c = *mColor;
     switch (group) {
     case RGB:
-        ObjectExtends::IntValue(efRGB_[0], NumberFormat::toInt32(c.Red));
-        ObjectExtends::IntValue(efRGB_[1], NumberFormat::toInt32(c.Green));
-        ObjectExtends::IntValue(efRGB_[2], NumberFormat::toInt32(c.Blue));
+        ObjectExtends::IntValue(efRGB_[0], NumberFormat::shownWhole(c.Red));
+        ObjectExtends::IntValue(efRGB_[1], NumberFormat::shownWhole(c.Green));
+        ObjectExtends::IntValue(efRGB_[2], NumberFormat::shownWhole(c.Blue));
         break;
     case HLC:
-        ObjectExtends::IntValue(efHLC_[0], NumberFormat::toInt32(c.H));
-        ObjectExtends::IntValue(efHLC_[1], NumberFormat::toInt32(c.L()));
-        ObjectExtends::IntValue(efHLC_[2], NumberFormat::toInt32(c.C));
+        ObjectExtends::IntValue(efHLC_[0], NumberFormat::shownWhole(c.H));
+        ObjectExtends::IntValue(efHLC_[1], NumberFormat::shownWhole(c.L()));
+        ObjectExtends::IntValue(efHLC_[2], NumberFormat::shownWhole(c.C));
         break;
     case Lab:
         ObjectExtends::DoubleValue(efLab_[0], c.L());

@@ -3,6 +3,7 @@
 #include "data/BinaryReader.h"
 #include "data/CollectionFile.h"
 #include "engine/AppFolders.h"
+#include "engine/NameOrder.h"
 #include "engine/NumberFormat.h"
 
 #include <QDir>
@@ -192,10 +193,7 @@ int PopulateCLFPopup(QStringList& rows)
 {
     if (registryBuilt) {
         rows = ColorSystems.keys();
-        std::stable_sort(rows.begin(), rows.end(), [](const QString& x, const QString& y) {
-            const int c = x.compare(y, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : x < y;
-        });
+        NameOrder().sort(rows);
     }
     if (rows.isEmpty())
         return -1;

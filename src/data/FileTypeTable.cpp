@@ -21,7 +21,7 @@ QString FileType::filter() const
         patterns.append(QLatin1Char('*') + e);
     if (patterns.isEmpty())
         patterns.append(QStringLiteral("*"));
-    return Name + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
+    return (Label.isEmpty() ? Name : Label) + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
 }
 
 bool FileType::matches(const QString& fileName) const

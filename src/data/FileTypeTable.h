@@ -12,11 +12,12 @@ struct FileType {
     QString Extensions; // one extension with its leading point, or several joined by ";"
     QString MacType;    // four characters, or empty
     QString MacCreator; // four characters
+    QString Label = {}; // the name a file dialog shows; Name when empty
 
     bool isNull() const { return Name.isEmpty(); }
     // The extensions as a list ("*.nvms" style patterns are made by filter()).
     QStringList extensionList() const;
-    // A file dialog name filter: "DezideVeza File (*.nvms)".
+    // A file dialog name filter: "PDF-Dokument (*.pdf)", "DezideVeza File (*.nvms)".
     QString filter() const;
     // True when the file name ends in one of the type's extensions (any letter case).
     bool matches(const QString& fileName) const;

@@ -16,7 +16,8 @@ FileType vmsType()
 
 void _Initialize()
 {
-    pPDFFile = {QStringLiteral("PDFFile"), QStringLiteral(".pdf"), QStringLiteral("pdf "), QStringLiteral("Qorv")};
+    pPDFFile = {QStringLiteral("PDFFile"), QStringLiteral(".pdf"), QStringLiteral("pdf "), QStringLiteral("Qorv"),
+                QStringLiteral("PDF-Dokument")};
     FileTypeTable::registerType(pPDFFile);
     pVMSFile = vmsType();
     FileTypeTable::registerType(pVMSFile);

@@ -5,7 +5,7 @@
 
 namespace MyTypes {
 
-extern FileType pPDFFile; // "PDFFile", ".pdf", "pdf ", "Qorv"
+extern FileType pPDFFile; // "PDFFile", ".pdf", "pdf ", "Qorv", shown as "PDF-Dokument"
 extern FileType pVMSFile; // "DezideVeza File", ".nvms", "nVMS", "Qorv"
 extern FileType pVtq;     // "vtq", ".vtq", "????", "????"
 

@@ -4,6 +4,7 @@
 #include "engine/CompareColor.h"
 #include "engine/CompleteColor.h"
 #include "engine/DeltaE.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ int wholePercent(float v)
 {
     if (!std::isfinite(v))
         return v > 0 ? 100 : 0;
-    return int(std::lround(std::clamp(v, 0.0f, 100.0f)));
+    return NumberFormat::shownWhole(std::clamp(v, 0.0f, 100.0f));
 }
 
 // The percentage in characters start+1 to start+3 of a patch name; 0 where the

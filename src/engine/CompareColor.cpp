@@ -2,6 +2,7 @@
 
 #include "engine/CompleteColor.h"
 #include "engine/DeltaE.h"
+#include "engine/NumberFormat.h"
 #include "engine/EasyColor.h"
 
 #include <cmath>
@@ -103,7 +104,7 @@ int wholeNumber(QStringView text)
         for (++i; i < n && text[i].isDigit() && text[i].unicode() < 128; ++i, scale /= 10)
             value += scale * (text[i].unicode() - u'0');
     }
-    return int(std::lround(negative ? -value : value));
+    return NumberFormat::shownWhole(negative ? -value : value);
 }
 
 } // namespace CMYKText

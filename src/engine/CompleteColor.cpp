@@ -6,6 +6,7 @@
 #include "engine/DeltaE.h"
 #include "engine/NumberFormat.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <algorithm>
@@ -225,9 +226,17 @@ void hsv(ColorValue c, double& h, double& s, double& v)
     h = sixths / 6.0;
 }
 
-QString hex2(int v)
+// "#" and the colour's red, green and blue as two upper-case hex digits each.
+QString hexText(ColorValue c)
 {
-    return QString::number(v, 16).toUpper().rightJustified(2, u'0');
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    char16_t text[7] = {u'#'};
+    const int channels[] = {ColorValues::red(c), ColorValues::green(c), ColorValues::blue(c)};
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = digits[channels[i] >> 4];
+        text[2 + 2 * i] = digits[channels[i] & 15];
+    }
+    return QString(reinterpret_cast<const QChar*>(text), 7);
 }
 
 } // namespace
@@ -235,9 +244,9 @@ QString hex2(int v)
 // The texts of the current values; the locale is taken once per rebuild.
 void CompleteColor::BuildColorStrings()
 {
-    const QLocale loc = NumberFormat::displayLocale();
-    const auto formatNumber = [&loc](double v, const QString& pattern) {
-        return NumberFormat::formatNumber(v, pattern, loc);
+    const NumberFormat::Marks marks = NumberFormat::marksOf(NumberFormat::displayLocale());
+    const auto formatNumber = [&marks](double v, const QString& pattern) {
+        return NumberFormat::formatNumber(v, pattern, marks);
     };
     const QString p3 = QStringLiteral("###");
     const QString p2 = QStringLiteral("###.00");
@@ -255,27 +264,26 @@ void CompleteColor::BuildColorStrings()
     const QString lab1 = formatNumber(a, pm2);
     const QString lab2 = formatNumber(b, pm2);
 
-    RGBStringS = sR + sep + sG + sep + sB;
-    RGBString = QStringLiteral("RGB (") + RGBStringS + u')';
-    HLCStringS = fH + sep + fL + sep + fC;
-    HLCString = QStringLiteral("HLC (") + HLCStringS + u')';
+    RGBStringS = sR % sep % sG % sep % sB;
+    RGBString = QStringLiteral("RGB (") % RGBStringS % u')';
+    HLCStringS = fH % sep % fL % sep % fC;
+    HLCString = QStringLiteral("HLC (") % HLCStringS % u')';
     CMYKStringV[0] = formatNumber(Cyan, p3);
     CMYKStringV[1] = formatNumber(Magenta, p3);
     CMYKStringV[2] = formatNumber(Yellow, p3);
     CMYKStringV[3] = formatNumber(Black, p3);
     CMYKStringV[4].clear();
-    CMYKStringS = CMYKStringV[0] + sep + CMYKStringV[1] + sep + CMYKStringV[2] + sep + CMYKStringV[3];
-    CMYKString = QStringLiteral("CMYK (") + CMYKStringS + u')';
-    LabStringS = lab0 + sep + lab1 + sep + lab2;
-    LabString = QStringLiteral("La*b* (") + LabStringS + u')';
+    CMYKStringS = CMYKStringV[0] % sep % CMYKStringV[1] % sep % CMYKStringV[2] % sep % CMYKStringV[3];
+    CMYKString = QStringLiteral("CMYK (") % CMYKStringS % u')';
+    LabStringS = lab0 % sep % lab1 % sep % lab2;
+    LabString = QStringLiteral("La*b* (") % LabStringS % u')';
     RGBStringV = {sR, sG, sB, QString()};
     HLCStringV = {fH, fL, fC, QString()};
     LabStringV = {lab0, lab1, lab2, QString()};
-    HexaRGBString = u'#' + hex2(ColorValues::red(meRGB)) + hex2(ColorValues::green(meRGB))
-        + hex2(ColorValues::blue(meRGB));
+    HexaRGBString = hexText(meRGB);
     double h, s, v;
     hsv(meRGB, h, s, v);
-    HSVString = formatNumber(h * 100.0, p3) + sep + formatNumber(s * 100.0, p3) + sep + formatNumber(v * 100.0, p3);
+    HSVString = formatNumber(h * 100.0, p3) % sep % formatNumber(s * 100.0, p3) % sep % formatNumber(v * 100.0, p3);
     const QString p4 = QStringLiteral("#.0000");
-    xyzString = formatNumber(x, p4) + sep + formatNumber(y, p4) + sep + formatNumber(z, p4);
+    xyzString = formatNumber(x, p4) % sep % formatNumber(y, p4) % sep % formatNumber(z, p4);
 }

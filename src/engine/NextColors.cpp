@@ -1,6 +1,7 @@
 #include "engine/NextColors.h"
 
 #include "engine/DeltaE.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,118 +46,92 @@ SearchTarget::SearchTarget(const std::vector<EasyColor>* colors, TargetKind kind
 {
     if (!colors)
         return;
+    // The collection is read once, in its order; the entries are then put in
+    // order of lightness through small keys (lightness, then index), which
+    // gives the order of a stable sort.
     const size_t n = colors->size();
-    L.resize(n);
-    a.resize(n);
-    b.resize(n);
-    C.resize(n);
+    std::vector<Entry> inOrder;
+    std::vector<std::uint8_t> hasBlack;
+    std::vector<std::pair<double, int>> keys;
+    inOrder.reserve(n);
+    keys.reserve(n);
+    if (kind == TargetKind::CMYKAtlas)
+        hasBlack.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const EasyColor& e = (*colors)[i];
-        L[i] = e.L;
-        a[i] = e.a;
-        b[i] = e.b;
-        C[i] = ColorDifference::chroma(e.a, e.b);
+        const double L = e.L, a = e.a, b = e.b;
+        inOrder.push_back({L, a, b, ColorDifference::chroma(a, b), int(i)});
+        if (kind == TargetKind::CMYKAtlas)
+            hasBlack.push_back(CompareColor::containsBlack(e.Name) ? 1 : 0);
+        if (!std::isnan(L))
+            keys.emplace_back(L, int(i));
     }
-    if (kind == TargetKind::CMYKAtlas) {
-        hasBlack.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            hasBlack[i] = CompareColor::containsBlack((*colors)[i].Name) ? 1 : 0;
-            if (hasBlack[i])
-                continue;
-            withoutBlack.L.push_back(L[i]);
-            withoutBlack.a.push_back(a[i]);
-            withoutBlack.b.push_back(b[i]);
-            withoutBlack.C.push_back(C[i]);
-            withoutBlack.index.push_back(int(i));
-        }
-    }
+    std::sort(keys.begin(), keys.end());
+    mAll.reserve(keys.size());
+    for (const auto& key : keys)
+        mAll.push_back(inOrder[size_t(key.second)]);
+    if (kind == TargetKind::CMYKAtlas)
+        for (const Entry& e : mAll)
+            if (!hasBlack[size_t(e.index)])
+                mWithoutBlack.push_back(e);
 }
 
 namespace {
 
-// A row that may be among the three nearest: its estimated difference.
-struct Candidate {
-    double estimate;
-    int row;
-};
-
-// Keeps the candidates that can still beat or tie the third best.
-void prune(std::vector<Candidate>& candidates, double skipAbove)
+// True when an entry of squared difference d and collection index i ranks
+// above r: a smaller difference, or an equal one of a later entry. A
+// difference that is not a number never ranks above anything, and the empty
+// rank (the sentinel difference, index -1) yields to an entry of equal
+// difference. Ranking every entry by this order gives what running through
+// the collection in order gives when an entry goes in above every rank whose
+// difference is not smaller than its own.
+inline bool ranksAbove(double d, int i, const Rank& r)
 {
-    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                    [&](const Candidate& c) { return c.estimate > skipAbove; }),
-                     candidates.end());
+    return d < r.dE || (d == r.dE && i > r.index);
 }
 
-// Two passes: the first runs through all rows on the estimated difference alone
-// (no square root, no division), keeps the three smallest estimates and sets
-// aside every other row that comes within the estimate's error of the third;
-// the second computes the exact difference of those few, in collection order,
-// and ranks them as the entries come: an entry goes in above every rank whose
-// difference is not smaller than its own, the ranks below moving down. So the
-// outcome is that of ranking every entry by its exact difference.
-void scan(const CompleteColor& source, const double* L, const double* A, const double* B, const double* C,
-          const int* index, size_t n, Ranks& r)
+// Walks outward from the source's lightness, always to the nearer side. The
+// lightness term alone, (dL / 2)^2, is a lower bound of the squared difference
+// computed exactly as the difference computes it (the other terms only add),
+// so once it exceeds the third rank's difference on a side, no further entry
+// on that side can rank above or tie it. Entries whose estimate lies clearly
+// above the third rank are skipped without the exact difference.
+void walk(const CompleteColor& source, const std::vector<SearchTarget::Entry>& entries, Ranks& r)
 {
     using ColorDifference::Cie94Estimate;
     const double L1 = source.L(), a1 = source.a, b1 = source.b;
     const Cie94Estimate estimate(L1, a1, b1);
+    const SearchTarget::Entry* const first = entries.data();
+    const SearchTarget::Entry* const last = first + entries.size();
+    const SearchTarget::Entry* up =
+        std::lower_bound(first, last, L1, [](const SearchTarget::Entry& e, double L) { return e.L < L; });
+    const SearchTarget::Entry* down = up;
+    bool upOpen = up != last;
+    bool downOpen = down != first;
+    double skipAbove = Cie94Estimate::skipAbove(r[2].dE);
 
-    thread_local std::vector<Candidate> nearTies;
-    nearTies.clear();
-    if (nearTies.capacity() < 64)
-        nearTies.reserve(64);
-    double skipAbove = Cie94Estimate::skipAbove(sentinelDelta);
-    const auto setAside = [&](const Candidate& c) {
-        if (nearTies.size() == nearTies.capacity()) {
-            prune(nearTies, skipAbove);
-            if (nearTies.size() * 2 > nearTies.capacity())
-                nearTies.reserve(nearTies.capacity() * 2);
-        }
-        nearTies.push_back(c);
-    };
-
-    constexpr double none = std::numeric_limits<double>::infinity();
-    Candidate top[3] = {{none, -1}, {none, -1}, {none, -1}};
-    for (size_t i = 0; i < n; ++i) {
-        const double f = estimate(L[i], A[i], B[i], C[i]);
-        if (f > skipAbove)
-            continue;
-        if (!(f < top[2].estimate)) {
-            setAside({f, int(i)}); // ties the third within the error, or not a number
+    while (upOpen || downOpen) {
+        const bool goUp = upOpen && (!downOpen || up->L - L1 <= L1 - down[-1].L);
+        const SearchTarget::Entry& e = goUp ? *up : down[-1];
+        const double dL = L1 - e.L;
+        const double tL = dL / 2.0;
+        if (tL * tL > r[2].dE) {
+            (goUp ? upOpen : downOpen) = false;
             continue;
         }
-        const Candidate out = top[2];
-        if (f < top[1].estimate) {
-            top[2] = top[1];
-            if (f < top[0].estimate) {
-                top[1] = top[0];
-                top[0] = {f, int(i)};
-            } else {
-                top[1] = {f, int(i)};
-            }
-        } else {
-            top[2] = {f, int(i)};
-        }
-        skipAbove = Cie94Estimate::skipAbove(std::min(top[2].estimate, sentinelDelta));
-        if (out.row >= 0 && !(out.estimate > skipAbove))
-            setAside(out);
-    }
-    prune(nearTies, skipAbove);
-    for (const Candidate& c : top)
-        if (c.row >= 0)
-            nearTies.push_back(c);
-    std::sort(nearTies.begin(), nearTies.end(), [](const Candidate& x, const Candidate& y) { return x.row < y.row; });
-
-    for (const Candidate& c : nearTies) {
-        const size_t i = size_t(c.row);
-        const double d = ColorDifference::cie94SquaredWithChroma(L1, a1, b1, estimate.C, L[i], A[i], B[i], C[i], true);
-        if (!(d <= r[2].dE))
+        if (goUp)
+            upOpen = ++up != last;
+        else
+            downOpen = --down != first;
+        if (estimate(e.L, e.a, e.b, e.C) > skipAbove)
             continue;
-        const Rank entry{index ? index[i] : int(i), L[i], A[i], B[i], d};
-        if (!(d <= r[1].dE)) {
+        const double d = ColorDifference::cie94SquaredWithChroma(L1, a1, b1, estimate.C, e.L, e.a, e.b, e.C, true);
+        if (!ranksAbove(d, e.index, r[2]))
+            continue;
+        const Rank entry{e.index, e.L, e.a, e.b, d};
+        if (!ranksAbove(d, e.index, r[1])) {
             r[2] = entry;
-        } else if (!(d <= r[0].dE)) {
+        } else if (!ranksAbove(d, e.index, r[0])) {
             r[2] = r[1];
             r[1] = entry;
         } else {
@@ -164,6 +139,7 @@ void scan(const CompleteColor& source, const double* L, const double* A, const d
             r[1] = r[0];
             r[0] = entry;
         }
+        skipAbove = Cie94Estimate::skipAbove(r[2].dE);
     }
 }
 
@@ -172,14 +148,7 @@ void scan(const CompleteColor& source, const double* L, const double* A, const d
 Ranks findNearest(const CompleteColor& source, const SearchTarget& target, bool withoutBlack)
 {
     Ranks ranks;
-    if (withoutBlack && target.kind() == TargetKind::CMYKAtlas) {
-        const SearchTarget::Rows& rows = target.withoutBlack;
-        scan(source, rows.L.data(), rows.a.data(), rows.b.data(), rows.C.data(), rows.index.data(), rows.L.size(),
-             ranks);
-    } else {
-        scan(source, target.L.data(), target.a.data(), target.b.data(), target.C.data(), nullptr, target.size(),
-             ranks);
-    }
+    walk(source, target.byLightness(withoutBlack), ranks);
     return ranks;
 }
 
@@ -192,7 +161,8 @@ Outcome resultsOf(const Ranks& ranks, const SearchTarget& target)
         const Rank& r = ranks[k];
         outcome.filled[k] = r.index >= 0 && target.colors() && size_t(r.index) < target.colors()->size();
         const QString name = outcome.filled[k] ? (*target.colors())[size_t(r.index)].Name : sentinelName();
-        auto colour = std::make_shared<CompleteColor>();
+        // SetTo derives every value and text, so the colour starts unconverted.
+        auto colour = std::make_shared<CompleteColor>(false);
         colour->SetTo(QStringLiteral("Lab"), r.L, r.a, r.b, name);
         colour->lastDelta = r.dE;
         outcome.results[k] = std::move(colour);
@@ -291,7 +261,7 @@ int mix(const std::array<double, 3>& x, const std::array<double, 3>& w, const st
             sum = sum + x[k] * w[k];
     if (!std::isfinite(sum))
         return 0;
-    return int(std::clamp<long>(std::lround(sum), 0, top));
+    return std::clamp(NumberFormat::shownWhole(sum), 0, top);
 }
 
 } // namespace
@@ -299,21 +269,23 @@ int mix(const std::array<double, 3>& x, const std::array<double, 3>& w, const st
 void TryOptimum(Outcome& outcome, double a, double b, TargetKind kind)
 {
     const double c = std::sqrt(a * a + b * b);
-    auto optimum = std::make_shared<CompleteColor>();
-    outcome.optimum = optimum;
     outcome.optimumPossible = false;
 
-    // Empty ranks take no part: with none filled there is nothing to mix.
+    // Empty ranks take no part: with none filled there is nothing to mix, and
+    // the optimum stays black.
     const std::array<bool, 3> used = outcome.filled;
-    if (!used[0] && !used[1] && !used[2])
-        return;
     bool allBelow = true;
     for (const auto& r : outcome.results)
         if (!(r->C < c))
             allBelow = false;
-    if (allBelow)
+    if ((!used[0] && !used[1] && !used[2]) || allBelow) {
+        outcome.optimum = std::make_shared<CompleteColor>();
         return;
+    }
     outcome.optimumPossible = true;
+    // The mix below derives every value and text, so it starts unconverted.
+    auto optimum = std::make_shared<CompleteColor>(false);
+    outcome.optimum = optimum;
 
     std::array<double, 3> s{};
     for (size_t k = 0; k < 3; ++k)

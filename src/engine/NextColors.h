@@ -63,10 +63,13 @@ double hueDifference(double resultHue, double sourceHue);
 inline constexpr double sentinelDelta = 100000.0;
 inline QString sentinelName() { return QStringLiteral("max color"); }
 
-// A target collection laid out for the search: L, a, b and chroma of every entry
-// in arrays of their own, and whether an entry's code carries black. Built once
-// per collection; it refers to the collection for the names of the results, so
-// the collection must outlive it unchanged.
+// A target collection laid out for the search: every entry's L, a, b and
+// chroma in order of lightness, so that a search can walk outward from the
+// source's lightness and stop where the lightness difference alone puts every
+// further entry beyond the third best. CMYK atlases keep a second list without
+// the entries whose code carries black. Built once per collection; it refers to
+// the collection for the names of the results, so the collection must outlive
+// it unchanged.
 class SearchTarget {
 public:
     SearchTarget() = default;
@@ -74,26 +77,28 @@ public:
     SearchTarget(const std::vector<EasyColor>* colors, TargetKind kind);
 
     TargetKind kind() const { return mKind; }
-    std::size_t size() const { return L.size(); }
-    bool empty() const { return L.empty(); }
+    std::size_t size() const { return mColors ? mColors->size() : 0; }
+    bool empty() const { return size() == 0; }
     const std::vector<EasyColor>* colors() const { return mColors; }
 
-    // Every entry, in collection order.
-    std::vector<double> L, a, b, C;
-    // 1 where the no-black filter drops the entry (CMYK atlases only).
-    std::vector<std::uint8_t> hasBlack;
-
-    // CMYK atlases: the entries the no-black filter keeps, in collection order,
-    // with their indexes in the collection.
-    struct Rows {
-        std::vector<double> L, a, b, C;
-        std::vector<int> index;
+    // One entry: its values and its index in the collection.
+    struct Entry {
+        double L, a, b, C;
+        int index;
     };
-    Rows withoutBlack;
+    // Entries in ascending lightness (collection order among equal ones). An
+    // entry whose lightness is not a number is left out: its difference from
+    // any colour is not a number, and such an entry is never taken.
+    const std::vector<Entry>& byLightness(bool withoutBlack) const
+    {
+        return withoutBlack && mKind == TargetKind::CMYKAtlas ? mWithoutBlack : mAll;
+    }
 
 private:
     const std::vector<EasyColor>* mColors = nullptr;
     TargetKind mKind = TargetKind::ColorSystem;
+    std::vector<Entry> mAll;
+    std::vector<Entry> mWithoutBlack;
 };
 
 // One rank of a search: the entry's index in the collection (-1: empty rank),

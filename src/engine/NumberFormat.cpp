@@ -4,12 +4,36 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 
 namespace NumberFormat {
 
 namespace {
+constexpr qint64 kPowersOfTen[] = {1LL,
+                                   10LL,
+                                   100LL,
+                                   1000LL,
+                                   10000LL,
+                                   100000LL,
+                                   1000000LL,
+                                   10000000LL,
+                                   100000000LL,
+                                   1000000000LL,
+                                   10000000000LL,
+                                   100000000000LL,
+                                   1000000000000LL,
+                                   10000000000000LL,
+                                   100000000000000LL,
+                                   1000000000000000LL};
+
+// The program's one rounding of a shown number: half away from zero.
+double roundHalfAway(double v)
+{
+    return std::round(v);
+}
+
 std::optional<QLocale>& localeOverride()
 {
     static std::optional<QLocale> loc;
@@ -32,7 +56,18 @@ QString formatNumber(double value, const QString& pattern)
     return formatNumber(value, pattern, displayLocale());
 }
 
-QString formatNumber(double value, const QString& pattern, const QLocale& locale)
+namespace {
+
+// Where the minus sign and the decimal mark come from: marks taken once, or a
+// locale asked only when a number needs them.
+struct MarkSource {
+    const QLocale* locale;
+    const Marks* marks;
+    QString minus() const { return marks ? marks->minus : locale->negativeSign(); }
+    QString point() const { return marks ? marks->point : locale->decimalPoint(); }
+};
+
+QString format(double value, const QString& pattern, const MarkSource& locale)
 {
     if (std::isnan(value))
         value = 0.0;
@@ -54,23 +89,47 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
         value = value > 0 ? 1e300 : -1e300;
 
     // Round half away from zero at the wanted number of decimals.
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::round(std::fabs(value) * scale);
+    const double scale = decimals < int(std::size(kPowersOfTen)) ? double(kPowersOfTen[decimals])
+                                                                  : std::pow(10.0, decimals);
+    const double scaled = roundHalfAway(std::fabs(value) * scale);
     if (scaled == 0.0)
         value = 0.0;
 
+    if (decimals < int(std::size(kPowersOfTen)) && scaled < 1e15) {
+        // Exact in whole numbers: the digits of round(|v| * 10^decimals),
+        // written right to left into one buffer.
+        const qint64 unit = kPowersOfTen[decimals];
+        qint64 whole = qint64(scaled) / unit;
+        qint64 fraction = qint64(scaled) % unit;
+        char16_t fracDigits[16];
+        for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+            fracDigits[i] = char16_t(u'0' + fraction % 10);
+        int shownDecimals = decimals;
+        while (shownDecimals > fixedDecimals && fracDigits[shownDecimals - 1] == u'0')
+            --shownDecimals;
+        char16_t intDigits[20];
+        int intCount = 0;
+        do {
+            intDigits[intCount++] = char16_t(u'0' + whole % 10);
+            whole /= 10;
+        } while (whole > 0);
+
+        const QString minus = value < 0.0 ? locale.minus() : QString();
+        const QString point = shownDecimals > 0 ? locale.point() : QString();
+        QString out(minus.size() + intCount + point.size() + shownDecimals, Qt::Uninitialized);
+        QChar* at = std::copy(minus.cbegin(), minus.cend(), out.data());
+        while (intCount > 0)
+            *at++ = QChar(intDigits[--intCount]);
+        if (shownDecimals > 0) {
+            at = std::copy(point.cbegin(), point.cend(), at);
+            std::copy(fracDigits, fracDigits + shownDecimals, reinterpret_cast<char16_t*>(at));
+        }
+        return out;
+    }
+
     QString intPart;
     QString fracPart;
-    if (decimals <= 15 && scaled < 1e15) {
-        // Exact in whole numbers: the digits of round(|v| * 10^decimals).
-        const qint64 n = qint64(scaled);
-        qint64 unit = 1;
-        for (int i = 0; i < decimals; ++i)
-            unit *= 10;
-        intPart = QString::number(n / unit);
-        if (decimals > 0)
-            fracPart = QString::number(n % unit).rightJustified(decimals, u'0');
-    } else {
+    {
         // Never printf: its decimal mark follows the process locale.
         char buf[512];
         const auto res = std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed, decimals);
@@ -89,13 +148,30 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
     QString out;
     if (value < 0.0)
-        out += locale.negativeSign();
+        out += locale.minus();
     out += intPart;
     if (!fracPart.isEmpty()) {
-        out += locale.decimalPoint();
+        out += locale.point();
         out += fracPart;
     }
     return out;
+}
+
+} // namespace
+
+Marks marksOf(const QLocale& locale)
+{
+    return {locale.negativeSign(), locale.decimalPoint()};
+}
+
+QString formatNumber(double value, const QString& pattern, const QLocale& locale)
+{
+    return format(value, pattern, {&locale, nullptr});
+}
+
+QString formatNumber(double value, const QString& pattern, const Marks& marks)
+{
+    return format(value, pattern, {nullptr, &marks});
 }
 
 QString numberToText(double value)
@@ -242,6 +318,11 @@ int toInt32(double v)
     if (v <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(v);
+}
+
+int shownWhole(double v)
+{
+    return toInt32(roundHalfAway(v));
 }
 
 QString decimalSeparator()

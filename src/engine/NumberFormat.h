@@ -23,6 +23,13 @@ namespace NumberFormat {
 
 QString formatNumber(double value, const QString& pattern);
 QString formatNumber(double value, const QString& pattern, const QLocale& locale);
+// A locale's minus sign and decimal mark, taken once to format many numbers.
+struct Marks {
+    QString minus;
+    QString point;
+};
+Marks marksOf(const QLocale& locale);
+QString formatNumber(double value, const QString& pattern, const Marks& marks);
 
 QString numberToText(double value);
 double textToNumber(const QString& text);
@@ -32,6 +39,12 @@ double textToFieldNumber(const QString& text);
 // fraction dropped, held inside the 32-bit range, and 0 for
 // NaN and the infinities.
 int toInt32(double v);
+
+// A computed real as the whole number the program shows for it, the one rule
+// for every shown whole number: rounded half away from zero, exactly as
+// formatNumber(v, "###") writes it; held inside the 32-bit range, 0 for NaN
+// and the infinities.
+int shownWhole(double v);
 
 // The user's decimal separator: the second character of 1.1 shown as "0.0".
 QString decimalSeparator();

@@ -245,8 +245,8 @@ void SaveReport(const PDFDocument& document, const QString& nameText)
 {
     if (!chooseSaveFile)
         return;
-    // The filter of the program's PDF file type ("PDFFile (*.pdf)" once the
-    // file types are registered at start-up).
+    // The filter of the program's PDF file type ("PDF-Dokument (*.pdf)" once
+    // the file types are registered at start-up).
     const FileType& pdf = MyTypes::pPDFFile;
     const QString filter = pdf.isNull() ? QStringLiteral("(*.pdf)") : pdf.filter();
     const QString file = chooseSaveFile(ProposedFileName(nameText), filter);

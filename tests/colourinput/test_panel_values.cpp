@@ -25,9 +25,10 @@ protected:
     PanelEnvironment env;
 };
 
+// A whole number as every text of the program shows it: rounded.
 QString whole(double v)
 {
-    return shown(NumberFormat::toInt32(v), "###");
+    return shown(std::round(v), "###");
 }
 
 // The texts every group must show for the panel's colour.
@@ -293,6 +294,33 @@ TEST_F(PanelValues, SetUserColorRewritesEveryGroupAndThenMarksTheFocusedOne)
         // The same call again, with the focus already there, still marks the group.
         h.panel->SetUserColor(k.space, k.v[0], k.v[1], k.v[2], k.v[3]);
         EXPECT_EQ(h.panel->byPass(), k.group);
+    }
+}
+
+TEST_F(PanelValues, WholeNumberFieldsRoundLikeTheColoursOwnTexts)
+{
+    // Fractions on both sides of a half: the fields show what the harmony
+    // list, the colour values and the reports show for the same colour.
+    struct Case {
+        const char* space;
+        double v[3];
+        int group;
+        QStringList want;
+    };
+    const Case cases[] = {
+        {"La*b*", {39.6, -0.4, 0.6}, 1, {"124", "40", "1"}}, // H 123.69, C 0.72
+        {"La*b*", {39.4, -0.6, 0.4}, 1, {"146", "39", "1"}}, // H 146.31, C 0.72
+        {"RGB", {10.6, 200.5, 30.4}, 0, {"11", "201", "30"}},
+    };
+    Host h;
+    h.showActive();
+    for (const Case& k : cases) {
+        h.panel->SetUserColor(k.space, k.v[0], k.v[1], k.v[2], 0);
+        EXPECT_EQ(h.texts(k.group), k.want) << k.space << k.v[0];
+        const CompleteColor& c = h.panel->theColor();
+        if (k.group == 1) {
+            EXPECT_EQ(h.texts(1), (QStringList{c.HLCStringV[0], c.HLCStringV[1], c.HLCStringV[2]}));
+        }
     }
 }
 

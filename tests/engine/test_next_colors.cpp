@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -178,6 +180,108 @@ TEST(NextColorsSearch, PublishedPairAndSmallTargets)
     searchFor(source, &damaged, false);
     EXPECT_EQ(NextResults[0]->ColorLabel, "Fine");
     EXPECT_EQ(NextResults[1]->ColorLabel, "max color");
+}
+
+// The search walks the collection in order of lightness and stops early; it
+// must give exactly the three entries (and ties) of the full scan in
+// collection order.
+void expectSameAsFullScan(const CompleteColor& source, const std::vector<EasyColor>& target, TargetKind kind,
+                          bool noBlack, const std::string& what)
+{
+    const auto expected = plainReading(source, target, noBlack && kind == TargetKind::CMYKAtlas);
+    const SearchTarget prepared(&target, kind);
+    const Ranks ranks = findNearest(source, prepared, noBlack);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(testing::Message() << what << " rank " << k);
+        const QString name = ranks[k].index >= 0 ? target[size_t(ranks[k].index)].Name : sentinelName();
+        EXPECT_EQ(name, expected[k].Name);
+        EXPECT_EQ(ranks[k].dE, expected[k].dE);
+        EXPECT_EQ(ranks[k].L, expected[k].L);
+        EXPECT_EQ(ranks[k].a, expected[k].a);
+        EXPECT_EQ(ranks[k].b, expected[k].b);
+    }
+}
+
+TEST(NextColorsSearch, WalkByLightnessGivesTheFullScansAnswers)
+{
+    resetEngine();
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    std::vector<EasyColor> copies; // one colour ten times: the last three win
+    for (int i = 0; i < 10; ++i)
+        copies.emplace_back(50, 10, 10, QStringLiteral("Copy %1").arg(i));
+    std::vector<EasyColor> sameL; // every entry at the source's lightness
+    for (int i = 0; i < 12; ++i)
+        sameL.emplace_back(50, 3 * (i % 4), -2 * (i % 3), QStringLiteral("Flat %1").arg(i));
+    const std::vector<EasyColor> spread{
+        EasyColor(0, 0, 0, "Black"),    EasyColor(100, 0, 0, "White"), EasyColor(10, 40, -30, "Deep"),
+        EasyColor(95, -5, 60, "Light"), EasyColor(50, 0, 0, "Grey"),   EasyColor(-20, 0, 0, "Below"),
+        EasyColor(130, 0, 0, "Above"),  EasyColor(1000, 0, 0, "Far"),  EasyColor(-900, 0, 0, "Far below")};
+    // Equal differences on both sides of the source's lightness and far
+    // apart in the collection, one pair with the later entry below.
+    const std::vector<EasyColor> mirrored{
+        EasyColor(54, 10, 0, "Up early"),    EasyColor(80, 0, 0, "Filler"),      EasyColor(46, 10, 0, "Down late"),
+        EasyColor(44, 10, 0, "Down early"),  EasyColor(56, 10, 0, "Up late"),    EasyColor(50, 30, 0, "Sideways"),
+        EasyColor(56, 10, 0, "Up latest")};
+    const std::vector<EasyColor> damaged{
+        EasyColor(nan, 0, 0, "No L"),   EasyColor(50, nan, 0, "No a"), EasyColor(inf, 0, 0, "Top"),
+        EasyColor(-inf, 0, 0, "Bottom"), EasyColor(48, 1, 1, "Fine"), EasyColor(nan, nan, nan, "Nothing")};
+    std::vector<EasyColor> atlasTies; // equal colours with and without black
+    for (int i = 0; i < 8; ++i)
+        atlasTies.emplace_back(50 + (i % 2 ? 2 : -2), 0, 0, cmykCode(18, i, i % 3 ? 0 : 10));
+    const std::vector<EasyColor> two{EasyColor(70, 0, 0, "One"), EasyColor(30, 0, 0, "Two")};
+    const std::vector<EasyColor> none;
+
+    const struct {
+        const char* name;
+        const std::vector<EasyColor>* target;
+        TargetKind kind;
+    } collections[] = {
+        {"copies", &copies, TargetKind::ColorSystem},     {"same lightness", &sameL, TargetKind::ColorSystem},
+        {"spread", &spread, TargetKind::ColorSystem},     {"mirrored", &mirrored, TargetKind::ColorSystem},
+        {"damaged", &damaged, TargetKind::ColorSystem},   {"atlas ties", &atlasTies, TargetKind::CMYKAtlas},
+        {"two", &two, TargetKind::ColorSystem},           {"none", &none, TargetKind::ColorSystem},
+    };
+    const double sources[][3] = {{50, 10, 10}, {50, 10, 0}, {0, 0, 0},     {100, 0, 0}, {-50, 0, 0},
+                                 {160, 5, 5},  {48, 1, 1},  {nan, 0, 0},   {50, nan, 0}, {inf, 0, 0}};
+    for (const auto& c : collections)
+        for (const auto& s : sources)
+            for (bool noBlack : {false, true})
+                expectSameAsFullScan(labColour(s[0], s[1], s[2]), *c.target, c.kind, noBlack,
+                                     std::string(c.name) + " from L " + std::to_string(s[0]) + " a "
+                                         + std::to_string(s[1]) + (noBlack ? " no black" : ""));
+}
+
+TEST(NextColorsSearch, WalkByLightnessOnLargeRandomCollections)
+{
+    resetEngine();
+    std::mt19937 gen(23);
+    std::uniform_real_distribution<double> l(-10, 110), ab(-90, 90);
+    std::uniform_int_distribution<int> size(1000, 6000), black(0, 3);
+    for (int round = 0; round < 12; ++round) {
+        // Lightness on a coarse grid in half of the rounds: long runs of equal
+        // lightness and many equal differences.
+        const bool coarse = round % 2;
+        const TargetKind kind = round % 3 ? TargetKind::ColorSystem : TargetKind::CMYKAtlas;
+        std::vector<EasyColor> target;
+        const int n = size(gen);
+        for (int i = 0; i < n; ++i) {
+            double L = l(gen), a = ab(gen), b = ab(gen);
+            if (coarse) {
+                L = std::round(L / 5) * 5;
+                a = std::round(a / 20) * 20;
+                b = std::round(b / 20) * 20;
+            }
+            target.emplace_back(L, a, b,
+                                kind == TargetKind::CMYKAtlas ? cmykCode(21, i, black(gen) ? 0 : 20)
+                                                              : QStringLiteral("Tone %1").arg(i));
+        }
+        for (int q = 0; q < 8; ++q) {
+            const CompleteColor source = coarse && q % 2 ? labColour(std::round(l(gen) / 5) * 5, 20, -20)
+                                                         : labColour(l(gen), ab(gen), ab(gen));
+            expectSameAsFullScan(source, target, kind, q % 4 == 3,
+                                 "round " + std::to_string(round) + " query " + std::to_string(q));
+        }
+    }
 }
 
 TEST(NextColorsSearch, NoBlackFilterOnlyForCMYKAtlases)

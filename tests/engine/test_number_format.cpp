@@ -116,3 +116,30 @@ TEST(NumberFormat, WholeNumbersDropTheFractionAndStayInside32Bits)
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat::toInt32(c.in), c.out) << c.in;
 }
+
+TEST(NumberFormat, ShownWholeNumbersRoundHalfAwayFromZeroLikeThePatterns)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double in;
+        int out;
+    } cases[] = {
+        {39.6, 40},
+        {0.72, 1},
+        {0.49, 0},
+        {2.5, 3},
+        {-2.5, -3},
+        {-0.4, 0},
+        {2147483646.6, std::numeric_limits<int>::max()},
+        {-3e9, std::numeric_limits<int>::min()},
+        {std::nan(""), 0},
+        {inf, 0},
+    };
+    const QLocale c(QLocale::C);
+    for (const auto& k : cases) {
+        EXPECT_EQ(NumberFormat::shownWhole(k.in), k.out) << k.in;
+        if (std::isfinite(k.in) && std::fabs(k.in) < 1e9) { // the text shows the same number
+            EXPECT_EQ(NumberFormat::formatNumber(k.in, QStringLiteral("###"), c).toInt(), k.out) << k.in;
+        }
+    }
+}

@@ -330,7 +330,8 @@ TEST_F(WriterTest, ACancelledDialogWritesNothingAndSaysNothing)
     cancel = true;
     SaveReport(frameDocument(), QStringLiteral("Bericht*"));
     EXPECT_EQ(proposed, QStringList{"Bericht.pdf"});
-    EXPECT_EQ(filters, QStringList{"PDFFile (*.pdf)"});
+    EXPECT_EQ(filters, QStringList{"PDF-Dokument (*.pdf)"}); // shown in German
+    EXPECT_EQ(MyTypes::pPDFFile.Name, "PDFFile");               // the name the program uses
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(opened.isEmpty());

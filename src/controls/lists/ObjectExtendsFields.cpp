@@ -65,7 +65,7 @@ int IntValue(const QLineEdit* field)
     if (!field)
         return 0;
     // Halfway values round away from zero.
-    return NumberFormat::toInt32(std::round(textValue(field->text())));
+    return NumberFormat::shownWhole(textValue(field->text()));
 }
 
 void IntValue(QLineEdit* field, int value)

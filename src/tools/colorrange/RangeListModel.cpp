@@ -1,8 +1,8 @@
 #include "tools/colorrange/RangeListModel.h"
 
+#include "engine/NameOrder.h"
 #include "engine/NumberFormat.h"
 
-#include <QCollator>
 #include <QCollatorSortKey>
 #include <QColor>
 #include <QLocale>
@@ -171,15 +171,13 @@ const std::vector<int>& RangeListModel::nameRanks() const
 {
     if (!system_ || nameRanks_.size() == size_t(system_->size()))
         return nameRanks_;
-    // Names in the user's collation, numbers inside them compared as numbers
-    // ("Ton 9" before "Ton 10"); the keys are made once per system.
-    QCollator collator{QLocale()};
-    collator.setNumericMode(true);
+    // The program's name order; the keys are made once per system.
+    const NameOrder names;
     const int n = system_->size();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        keys.push_back(collator.sortKey(system_->colour(i).Name));
+        keys.push_back(names.sortKey(system_->colour(i).Name));
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

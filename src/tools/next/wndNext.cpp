@@ -5,6 +5,7 @@
 #include "controls/buttons/BlackCheck.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/groupSelector.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "controls/pipette/wndSelfPipette.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/plates/FrameBox.h"
@@ -19,6 +20,8 @@ Seam<void(const QStringList&, const QImage&)> wndNext::reportSink{
     [](const QStringList& lines, const QImage& picture) { PDFModule::ToPDF_NextColors(lines, picture); }};
 
 namespace {
+
+const QString kNoColourChosen = QStringLiteral("Keine Farbe gewählt");
 
 const QString kOptimumHelp = QStringLiteral(
     "Falls aktiviert, berechnet das Programm ein Optimum aus den besten Ergebnissen. Weitere Informationen "
@@ -150,7 +153,13 @@ wndSelfPipette* wndNext::pipetteSheet() const
 
 void wndNext::btnSaveAsPDF_Action()
 {
-    const QStringList lines = NextCenter->GetPdfData(inputColor->SystemName());
+    // Until the user chooses a colour (a row of the list, typed values, the
+    // pipette) the panel holds its start colour, which belongs to no colour
+    // system and has no name: the report says so and gives its La*b* values.
+    const bool chosen = inputColor->byPass() != -1 || inputColor->lstColors()->ListIndex() != -1;
+    QStringList lines = NextCenter->GetPdfData(chosen ? inputColor->SystemName() : QStringLiteral("La*b*"));
+    if (!chosen)
+        lines[0] = kNoColourChosen;
     const QImage picture = NextCenter->GetPDFPicture();
     reportSink(lines, picture);
 }

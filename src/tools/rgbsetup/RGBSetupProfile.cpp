@@ -69,7 +69,7 @@ std::array<double, 6> primariesPreset(int index)
 
 int sliderValueOf(double gamma)
 {
-    return NumberFormat::toInt32(std::round(gamma * 100.0));
+    return NumberFormat::shownWhole(gamma * 100.0);
 }
 
 Texts textsOf(const Choice& c)

@@ -15,21 +15,23 @@
 
 namespace {
 
-// System order; H and C as the colour's a* and b* give them. The rank is
-// the name's place in German collation, numbers compared as numbers.
+// System order; H and C as the colour's a* and b* give them. The ranks are
+// the name's place in German collation and in the C locale's (character
+// codes, letter case aside), numbers compared as numbers in both.
 struct Entry {
     const char* name;
     int rank;
     double L, a, b, H, C;
+    int cRank;
 };
 const Entry kEntries[] = {
-    {"Ton 10", 4, 50, 10, 0, 0, 10},    // 0
-    {"Ton 2", 3, 40, 0, 20, 90, 20},    // 1
-    {"Ärmel", 1, 50, -10, 0, 180, 10},  // 2
-    {"Ton 2", 3, 40, 0, 20, 90, 20},    // 3: the same as 1
-    {"apfel", 0, 60, 0, -10, 270, 10},  // 4
-    {"Zeder", 5, 50, 10, 0, 0, 10},     // 5: the numbers of 0
-    {"Moos", 2, 52.3, 6, 8, 53.13, 10}, // 6
+    {"Ton 10", 4, 50, 10, 0, 0, 10, 3},    // 0
+    {"Ton 2", 3, 40, 0, 20, 90, 20, 2},    // 1
+    {"Ärmel", 1, 50, -10, 0, 180, 10, 5},  // 2
+    {"Ton 2", 3, 40, 0, 20, 90, 20, 2},    // 3: the same as 1
+    {"apfel", 0, 60, 0, -10, 270, 10, 0},  // 4
+    {"Zeder", 5, 50, 10, 0, 0, 10, 4},     // 5: the numbers of 0
+    {"Moos", 2, 52.3, 6, 8, 53.13, 10, 1}, // 6
 };
 constexpr int kEntryCount = int(std::size(kEntries));
 // The entries again and again, so that the sort meets many ties.
@@ -124,16 +126,23 @@ TEST_F(RangeListModelTest, SortsEachNumberColumnWithTiesInSystemOrder)
 TEST_F(RangeListModelTest, SortsNamesInTheUsersCollationWithNumbersAsNumbers)
 {
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    model.setSystem(&system); // the name order is made for the locale in force
-    model.refill(allRows());
-    model.sort(RangeListModel::Name, Qt::AscendingOrder);
-    EXPECT_EQ(model.systemIndexes(), expectedOrder(allRows(), &Entry::rank, false));
-    model.sort(RangeListModel::Name, Qt::DescendingOrder);
-    EXPECT_EQ(model.systemIndexes(), expectedOrder(allRows(), &Entry::rank, true));
-    // No column chosen: system order again.
-    model.sort(-1, Qt::AscendingOrder);
-    EXPECT_EQ(model.systemIndexes(), allRows());
+    const struct {
+        QLocale locale;
+        int Entry::*rank;
+    } locales[] = {{QLocale(QLocale::German, QLocale::Germany), &Entry::rank}, {QLocale::c(), &Entry::cRank}};
+    for (const auto& l : locales) {
+        QLocale::setDefault(l.locale);
+        RangeListModel fresh;
+        fresh.setSystem(&system); // the name order is made for the locale in force
+        fresh.refill(allRows());
+        fresh.sort(RangeListModel::Name, Qt::AscendingOrder);
+        EXPECT_EQ(fresh.systemIndexes(), expectedOrder(allRows(), l.rank, false)) << l.locale.name().toStdString();
+        fresh.sort(RangeListModel::Name, Qt::DescendingOrder);
+        EXPECT_EQ(fresh.systemIndexes(), expectedOrder(allRows(), l.rank, true)) << l.locale.name().toStdString();
+        // No column chosen: system order again.
+        fresh.sort(-1, Qt::AscendingOrder);
+        EXPECT_EQ(fresh.systemIndexes(), allRows());
+    }
     QLocale::setDefault(before);
 }
 

@@ -11,6 +11,7 @@
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/PopupMenu.h"
 #include "controls/buttons/groupSelector.h"
+#include "controls/lists/RegisteredListBox.h"
 #include "controls/pipette/KeyState.h"
 #include "controls/pipette/wndSelfPipette.h"
 #include "controls/platform/HandOver.h"
@@ -180,7 +181,6 @@ TEST_F(NextWindow, ReportMenuAndShortcuts)
     ASSERT_EQ(reports.size(), 1);
     QStringList lines = reports.last();
     ASSERT_EQ(lines.size(), 24);
-    EXPECT_EQ(lines[0], w->inputColor->SystemName());
     EXPECT_EQ(lines[2], w->crtTarget);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(lines[3 + 7 * k], outcome().results[size_t(k)]->ColorLabel);
@@ -333,3 +333,33 @@ TEST_F(NextWindow, HiddenOptimumSwitchFollowsTheSearch)
 }
 
 } // namespace
+
+TEST_F(NextWindow, TheReportSaysWhenNoColourIsChosenYet)
+{
+    ASSERT_TRUE(open());
+    // The panel's start colour: no system's colour and no typed values.
+    w->btnSaveAsPDF->Push();
+    ASSERT_EQ(reports.size(), 1);
+    const CompleteColor& start = w->inputColor->theColor();
+    EXPECT_EQ(reports.last()[0], QStringLiteral("Keine Farbe gewählt"));
+    EXPECT_EQ(reports.last()[1], start.LabStringS);
+    EXPECT_EQ(reports.last()[2], w->crtTarget);
+    EXPECT_EQ(reports.last()[3], outcome().results[0]->ColorLabel) << "the results of the start colour";
+
+    // A row of the panel's list: its system and its name.
+    RegisteredListBox* list = w->inputColor->lstColors();
+    ASSERT_GT(list->ListCount(), 2);
+    list->setListIndex(2);
+    w->btnSaveAsPDF->Push();
+    EXPECT_EQ(reports.last()[0], w->inputColor->SystemName());
+    EXPECT_FALSE(reports.last()[1].isEmpty());
+    EXPECT_EQ(reports.last()[1], w->inputColor->theColor().ColorLabel);
+
+    // Values handed over (as the pipette does) to the window in front: the
+    // group and its values.
+    activate(w);
+    w->inputColor->SetUserColor(QStringLiteral("HLC"), 120, 50, 40, 0);
+    w->btnSaveAsPDF->Push();
+    EXPECT_EQ(reports.last()[0], QStringLiteral("HLC"));
+    EXPECT_EQ(reports.last()[1], w->inputColor->theColor().HLCStringS);
+}
