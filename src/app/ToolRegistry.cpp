@@ -2,6 +2,7 @@
 
 #include "colourinput/ColorInputPanel.h"
 #include "controls/platform/HandOver.h"
+#include "controls/platform/ToolWindow.h"
 #include "data/DezideVezaSet.h"
 
 #include <QList>
@@ -70,9 +71,7 @@ QWidget* open(Tool tool)
     QWidget* w = window(tool);
     if (!w)
         return nullptr;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    showToolWindow(w);
     return w;
 }
 

@@ -45,8 +45,9 @@ bool hasWindow(Tool tool);
 // not there yet.
 QWidget* window(Tool tool);
 
-// Gets the tool's window from its accessor, shows it and brings it to the
-// front. Returns the window, or nullptr when the tool is not there yet.
+// Gets the tool's window from its accessor and shows it normal (a minimised
+// window is restored), in front and active. Returns the window, or nullptr
+// when the tool is not there yet.
 QWidget* open(Tool tool);
 
 // Sets a colour, as whole red, green and blue numbers, in the tool's colour

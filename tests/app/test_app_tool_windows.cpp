@@ -1,6 +1,10 @@
 // Every tool window as the palette opens it: through the tool registry, one
-// at a time, and a closed window is never handed out again. The colour range's
-// hand-over opens the colour values on exactly the row it names.
+// at a time, and a closed window is never handed out again; a minimised window
+// comes back by every way of opening it. The colour range's hand-over opens the
+// colour values on exactly the row it names.
+#include "app/App.h"
+#include "app/ToolsActions.h"
+#include "app/mnuTools.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/platform/HandOver.h"
@@ -9,8 +13,10 @@
 #include "tools/colorvalues/wndFullScreen.h"
 #include "tools/pipette/wndPipette.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -52,6 +58,63 @@ TEST_F(ToolWindows, AClosedWindowIsNeverHandedOutAgain)
         closeAndForget(second);
         EXPECT_TRUE(second.isNull());
     }
+}
+
+// The palette button, the "Fenster" item and its shortcut show a minimised
+// window normal and in front; the pipette's colour brings up the nearest-colour
+// window, while the harmonies window takes its colour where it stands.
+TEST_F(ToolWindows, AMinimisedWindowComesBackByEveryRoute)
+{
+    using ToolRegistry::Tool;
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+    QWidget keys; // a program window that carries the shared shortcuts
+    keys.resize(100, 100);
+    keys.show();
+    App()->installShortcuts(&keys);
+
+    const struct {
+        Tool tool;
+        int button;
+        const char* item;
+        Qt::Key key;
+    } tools[] = {
+        {Tool::ColorValues, 0, "ToolsColval", Qt::Key_1}, {Tool::Next, 1, "ToolsNext", Qt::Key_2},
+        {Tool::Harmonies, 2, "ToolsHarmonie", Qt::Key_3}, {Tool::ColorRange, 3, "ToolsRangeSelector", Qt::Key_4},
+        {Tool::Pipette, 4, "ToolsPipette", Qt::Key_5},    {Tool::Mood, 5, "ToolsMood", Qt::Key_6},
+    };
+    for (const auto& t : tools) {
+        QWidget* w = ToolRegistry::open(t.tool);
+        ASSERT_TRUE(w);
+        const std::pair<const char*, std::function<void()>> routes[] = {
+            {"palette button", [&] { ToolsActions::ToolAction(t.button); }},
+            {"Fenster item", [&] { App()->MenuBar->findItem(QString::fromLatin1(t.item))->trigger(); }},
+            {"shortcut", [&] { QTest::keyClick(&keys, t.key, Qt::ControlModifier); }},
+        };
+        for (const auto& [route, run] : routes) {
+            SCOPED_TRACE(w->windowTitle().toStdString() + ", " + route);
+            w->showMinimized();
+            ASSERT_TRUE(w->isMinimized());
+            run();
+            EXPECT_EQ(ToolRegistry::window(t.tool), w);
+            EXPECT_FALSE(w->isMinimized());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+        }
+        closeAndForget(w);
+    }
+
+    QWidget* next = ToolRegistry::open(Tool::Next);
+    QWidget* harmonies = ToolRegistry::open(Tool::Harmonies);
+    next->showMinimized();
+    harmonies->showMinimized();
+    HandOver::colourToTool(HandOver::ColourTaker::Next, 10, 20, 30);
+    EXPECT_FALSE(next->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([next] { return QApplication::activeWindow() == next; }));
+    HandOver::colourToTool(HandOver::ColourTaker::Harmonies, 10, 20, 30);
+    EXPECT_TRUE(harmonies->isMinimized());
+    closeAndForget(next);
+    closeAndForget(harmonies);
 }
 
 TEST_F(ToolWindows, TheReopenedColourValuesWindowWorks)

@@ -6,6 +6,18 @@
 #include <QLayout>
 #include <QMenu>
 
+void showToolWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    // show() alone leaves a minimised window where it is: nothing would be seen.
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 ToolWindow::ToolWindow()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -24,6 +24,11 @@
 #include <QSize>
 #include <functional>
 
+// Shows a tool window normal (restored when it was minimised, maximised
+// again when it was maximised), raised and active. Every way of opening or
+// showing a tool window ends here: the palette, the shortcuts, the
+// "Fenster" menu and the hand-overs between tools.
+void showToolWindow(QWidget* window);
 
 template <class Base>
 class ToolWindowOf : public Base {
