@@ -368,6 +368,16 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
         const QPoint at = placement();
         fan_->Init(sysName, colours, at.x(), at.y());
     }
+    hiddenWithOwner_ = false;
+    showDocked();
+}
+
+void FanLink::showDocked()
+{
+    // A minimised window shown again stays minimised, and some window
+    // managers then minimise its owner with it.
+    if (fan_->windowState() & Qt::WindowMinimized)
+        fan_->setWindowState(fan_->windowState() & ~Qt::WindowMinimized);
     // In place before it shows, so it never flashes up elsewhere; and again
     // once shown, with the frame it may just have got.
     dock();
@@ -377,8 +387,22 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
 
 void FanLink::Hide()
 {
+    hiddenWithOwner_ = false;
     if (fan_)
         fan_->hide();
+}
+
+void FanLink::ownerStateChanged()
+{
+    if (owner_->isMinimized()) {
+        if (fan_->isVisible()) {
+            fan_->hide();
+            hiddenWithOwner_ = true;
+        }
+    } else if (hiddenWithOwner_) {
+        hiddenWithOwner_ = false;
+        showDocked();
+    }
 }
 
 void FanLink::SystemChanged(const QString& sysName, const std::vector<EasyColor>& colours)
@@ -400,6 +424,8 @@ bool FanLink::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == owner_ && fan_) {
         if (e->type() == QEvent::Move && fan_->isVisible())
             dock();
+        else if (e->type() == QEvent::WindowStateChange)
+            ownerStateChanged();
         else if (e->type() == QEvent::Close)
             // Whether the owner accepts its close is known only afterwards.
             QTimer::singleShot(0, this, [this] {

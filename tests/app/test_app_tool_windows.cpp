@@ -5,12 +5,17 @@
 #include "app/App.h"
 #include "app/ToolsActions.h"
 #include "app/mnuTools.h"
+#include "colourinput/ColorInputPanel.h"
+#include "colourinput/wndFan.h"
 #include "common/ToolWindowFixture.h"
+#include "controls/buttons/GUIButton.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/platform/HandOver.h"
 #include "controls/pipette/KeyState.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/colorvalues/wndFullScreen.h"
+#include "tools/harmonies/wndHarmonies.h"
+#include "tools/next/wndNext.h"
 #include "tools/pipette/wndPipette.h"
 
 #include <QAction>
@@ -115,6 +120,60 @@ TEST_F(ToolWindows, AMinimisedWindowComesBackByEveryRoute)
     EXPECT_TRUE(harmonies->isMinimized());
     closeAndForget(next);
     closeAndForget(harmonies);
+}
+
+// The fan goes and comes back with its minimised window, and its button still
+// shows and hides it afterwards, also when the window manager minimised the fan
+// together with its owner.
+TEST_F(ToolWindows, TheFanFollowsItsWindowsMinimiseAndRestore)
+{
+    using ToolRegistry::Tool;
+    const struct {
+        Tool tool;
+        std::function<ColorInputPanel*(QWidget*)> panel;
+        std::function<QWidget*(QWidget*)> fan;
+    } windows[] = {
+        {Tool::Next, [](QWidget* w) { return qobject_cast<class wndNext*>(w)->inputColor; },
+         [](QWidget* w) { return qobject_cast<class wndNext*>(w)->fanWindow(); }},
+        {Tool::Harmonies, [](QWidget* w) { return qobject_cast<class wndHarmonies*>(w)->inputColor; },
+         [](QWidget* w) { return qobject_cast<class wndHarmonies*>(w)->fanLink()->myFan(); }},
+    };
+    for (const auto& t : windows) {
+        QWidget* w = ToolRegistry::open(t.tool);
+        ASSERT_TRUE(w);
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        ColorInputPanel* panel = t.panel(w);
+        panel->pmSystems()->setCurrentText(QStringLiteral("Zelvo Muster"));
+        ASSERT_TRUE(panel->tFan()->isEnabled()) << "the system has a fan";
+        const auto pressFan = [&] { QTest::mouseClick(panel->tFan(), Qt::LeftButton, {}, QPoint(10, 10)); };
+        pressFan();
+        QPointer<QWidget> fan = t.fan(w);
+        ASSERT_TRUE(fan);
+        ASSERT_TRUE(fan->isVisible());
+
+        w->showMinimized();
+        EXPECT_FALSE(fan->isVisible());
+        fan->setWindowState(Qt::WindowMinimized); // as a window manager minimises a window's tool windows
+        w->showNormal();
+        EXPECT_TRUE(fan->isVisible());
+        EXPECT_FALSE(fan->isMinimized());
+        EXPECT_TRUE(panel->fanOnAir());
+
+        for (bool shown : {false, true, false, true}) {
+            pressFan();
+            EXPECT_EQ(fan->isVisible(), shown);
+            EXPECT_FALSE(fan->isMinimized());
+            EXPECT_FALSE(w->isMinimized());
+            EXPECT_TRUE(w->isVisible());
+        }
+        fan->setWindowState(Qt::WindowMinimized);
+        pressFan();
+        pressFan();
+        EXPECT_TRUE(fan->isVisible());
+        EXPECT_FALSE(fan->isMinimized()) << "shown normal again";
+        closeAndForget(w);
+        EXPECT_FALSE(fan);
+    }
 }
 
 TEST_F(ToolWindows, TheReopenedColourValuesWindowWorks)
