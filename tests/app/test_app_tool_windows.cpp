@@ -11,6 +11,7 @@
 #include "controls/buttons/GUIButton.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/platform/HandOver.h"
+#include "controls/platform/ToolWindow.h"
 #include "controls/pipette/KeyState.h"
 #include "tools/colorvalues/wndColorValues.h"
 #include "tools/colorvalues/wndFullScreen.h"
@@ -174,6 +175,30 @@ TEST_F(ToolWindows, TheFanFollowsItsWindowsMinimiseAndRestore)
         closeAndForget(w);
         EXPECT_FALSE(fan);
     }
+}
+
+// A window binding a menu item its bar does not have stops a debug build at once.
+class BarWithOneItem : public NamedMenuBar {
+public:
+    BarWithOneItem() { addItem(addNamedMenu("FileMenu", QStringLiteral("Ablage")), "CloseWindow", QStringLiteral("Schließen")); }
+};
+class WindowBindingItems : public ToolWindow {
+public:
+    explicit WindowBindingItems(BarWithOneItem* bar) { takeMenuBar(bar); }
+    using ToolWindow::bindItem;
+};
+
+TEST(ToolWindowBase, BindingAnItemTheBarDoesNotHaveFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* bar = new BarWithOneItem;
+    WindowBindingItems window(bar);
+    int closed = 0;
+    window.bindItem("CloseWindow", [&] { ++closed; });
+    bar->findItem(QStringLiteral("CloseWindow"))->trigger();
+    EXPECT_EQ(closed, 1);
+    EXPECT_DEBUG_DEATH(window.bindItem("ClosWindow", [] {}), "ClosWindow");
+    delete bar;
 }
 
 TEST_F(ToolWindows, TheReopenedColourValuesWindowWorks)

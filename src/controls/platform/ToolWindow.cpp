@@ -62,6 +62,9 @@ void ToolWindow::takeMenuBar(NamedMenuBar* bar)
 void ToolWindow::bindItem(const char* name, std::function<void()> handler)
 {
     QAction* item = bar_ ? bar_->findItem(QString::fromLatin1(name)) : nullptr;
+    // A name the bar does not have is a slip in the window's code: a command
+    // that silently never runs.
+    Q_ASSERT_X(item, "ToolWindow::bindItem", name);
     if (!item)
         return;
     connect(item, &QAction::triggered, this, [this, handler = std::move(handler)] {
