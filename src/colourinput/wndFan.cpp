@@ -2,6 +2,7 @@
 
 #include "colourinput/ColorInputPanel.h"
 #include "controls/lists/ColourListGroup.h"
+#include "controls/pipette/wndSelfPipette.h"
 
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
@@ -15,6 +16,7 @@
 #include "engine/AppFolders.h"
 #include "engine/NumberFormat.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -349,8 +351,19 @@ void FanLink::attach(ColourListGroup* group)
 
 void FanLink::attach(ColorInputPanel* panel)
 {
-    if (panel)
-        attach(panel->colourList());
+    if (!panel)
+        return;
+    panel_ = panel;
+    attach(panel->colourList());
+}
+
+void FanLink::ownerDeactivated()
+{
+    // Work in the window's own fan or pipette sheet keeps the fan shown.
+    QWidget* now = QApplication::activeWindow();
+    if (isOwnFan(now) || (now && now == panel_->pipetteSheet()))
+        return;
+    panel_->UnpressFan();
 }
 
 void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours, RegisteredListBox* list,
@@ -421,7 +434,10 @@ bool FanLink::eventFilter(QObject* watched, QEvent* e)
         const bool moved = e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show;
         if (moved && fan_->isVisible() && fan_->frameGeometry().size() != dockedFrame_)
             dock();
-    } else if (watched == owner_ && fan_) {
+    }
+    if (watched == owner_ && panel_ && e->type() == QEvent::ActivationChange && !owner_->isActiveWindow())
+        ownerDeactivated();
+    if (watched == owner_ && fan_) {
         if (e->type() == QEvent::Move && fan_->isVisible())
             dock();
         else if (e->type() == QEvent::WindowStateChange)

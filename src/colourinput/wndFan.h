@@ -110,7 +110,8 @@ QPoint FanPlacement(const QRect& ownerFrame, const QSize& fanFrame, FanDock dock
 // A window with a colour list group or a colour input panel attaches it: the
 // link then follows its fan toggle and system changes, selects the clicked
 // colour in its list and releases the toggle when the fan window's close box
-// is used.
+// is used. With a colour input panel the fan also hides when the window loses
+// the focus, except to its own fan window or to the panel's pipette sheet.
 //
 //   myFan = new FanLink(this, FanDock::Bottom);
 //   myFan->attach(inputColor);
@@ -154,10 +155,13 @@ private:
     void showDocked();
     // The owner was minimised or restored.
     void ownerStateChanged();
+    // The owner lost the focus.
+    void ownerDeactivated();
 
     QPointer<QWidget> owner_;
     FanDock dock_;
     QPointer<wndFan> fan_;
     QSize dockedFrame_;
     bool hiddenWithOwner_ = false;
+    QPointer<ColorInputPanel> panel_;
 };

@@ -109,15 +109,12 @@ public:
 protected:
     void UpdateList(int type);
 
-    void changeEvent(QEvent* e) override;
-
 private:
     void Layout();
     void CreateControls();
     void CreatePanel(int kind);
     void AddMenuHandlers();
     void openControls();
-    void Event_Deactivate();
 
     // Handlers.
     void viewSelector_UpdateViews(bool hue, bool lightness, bool chroma, bool fourth);
