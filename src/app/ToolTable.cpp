@@ -106,8 +106,8 @@ void installTools()
         if (r.menuBar)
             setMenuBar(r.tool, r.menuBar);
     }
-    wndRGBSetup::messageBox.install([](const QString& message, const QString& title, const QImage& picture) {
-        wndMyMsgBox box(message, title, picture, ToolWindow::current<class wndRGBSetup>());
+    Platform::installMessageBox([](const QString& message, const QString& title, const QImage& icon, QWidget* parent) {
+        wndMyMsgBox box(message, title, icon, parent);
     });
 
     // The nearest-colour window comes to the front; the harmonies window takes

@@ -58,7 +58,7 @@ protected:
         RGBSpaceConstants::Observer = 0;
         RGBSpaceConstants::BuildDefaultProfile(true);
         ColorEngineSetup::SetCalibrationCore();
-        Window::messageBox.set([this](const QString& text, const QString& title, const QImage& icon) {
+        Platform::setMessageBox([this](const QString& text, const QString& title, const QImage& icon, QWidget*) {
             messages.push_back({text, title, !icon.isNull()});
         });
     }
