@@ -2,6 +2,7 @@
 // the presets, the gamma slider and field in step, "OK", "Vorgabe (sRGB)",
 // "Abbruch" and the close box, refusals and messages.
 #include "app/ToolRegistry.h"
+#include "common/QtPrinters.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/lists/DoubleEditField.h"
@@ -28,10 +29,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <lcms2.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 // The window's class; its accessor has the same name.
 using Window = class wndRGBSetup;
