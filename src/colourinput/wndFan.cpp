@@ -359,7 +359,10 @@ void FanLink::attach(ColorInputPanel* panel)
 
 void FanLink::ownerDeactivated()
 {
-    // Work in the window's own fan or pipette sheet keeps the fan shown.
+    // Work in the window's own fan or pipette sheet keeps the fan shown; a
+    // minimised window takes its fan along and brings it back (ownerStateChanged).
+    if (owner_->isMinimized())
+        return;
     QWidget* now = QApplication::activeWindow();
     if (isOwnFan(now) || (now && now == panel_->pipetteSheet()))
         return;

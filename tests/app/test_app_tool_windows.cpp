@@ -152,10 +152,14 @@ TEST_F(ToolWindows, TheFanFollowsItsWindowsMinimiseAndRestore)
         ASSERT_TRUE(fan);
         ASSERT_TRUE(fan->isVisible());
 
+        QApplication::setActiveWindow(w);
         w->showMinimized();
         EXPECT_FALSE(fan->isVisible());
-        fan->setWindowState(Qt::WindowMinimized); // as a window manager minimises a window's tool windows
+        // A window manager takes the focus from a minimised window and minimises its tool windows with it.
+        QApplication::setActiveWindow(nullptr);
+        fan->setWindowState(Qt::WindowMinimized);
         w->showNormal();
+        QApplication::setActiveWindow(w);
         EXPECT_TRUE(fan->isVisible());
         EXPECT_FALSE(fan->isMinimized());
         EXPECT_TRUE(panel->fanOnAir());
