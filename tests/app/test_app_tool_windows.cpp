@@ -112,8 +112,11 @@ TEST_F(ToolWindows, AMinimisedWindowComesBackByEveryRoute)
 
     QWidget* next = ToolRegistry::open(Tool::Next);
     QWidget* harmonies = ToolRegistry::open(Tool::Harmonies);
-    next->showMinimized();
-    harmonies->showMinimized();
+    for (QWidget* w : {next, harmonies}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->showMinimized();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }));
+    }
     HandOver::colourToTool(HandOver::ColourTaker::Next, 10, 20, 30);
     EXPECT_FALSE(next->isMinimized());
     EXPECT_TRUE(QTest::qWaitFor([next] { return QApplication::activeWindow() == next; }));
