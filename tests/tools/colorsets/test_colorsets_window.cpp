@@ -329,7 +329,7 @@ TEST_F(ColourSetsWindow, AddingAppliesTheLimitAndRefusesDuplicates)
     w->lstColors->setListIndex(nextNewRow());
     EXPECT_FALSE(w->btnAdd->isEnabled());
     QTest::keyClick(w->lstColors, Qt::Key_Return);
-    w->lstColors->scrollToItem(w->lstColors->item(row, 0));
+    w->lstColors->scrollTo(w->lstColors->model()->index(row, 0));
     QTest::mouseDClick(w->lstColors->viewport(), Qt::LeftButton, {},
                        w->lstColors->visualRect(w->lstColors->model()->index(row, 0)).center());
     EXPECT_EQ(orderNames().size(), 20);
