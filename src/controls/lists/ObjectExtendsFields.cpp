@@ -57,7 +57,7 @@ double textValue(const QString& text)
     const QString sep = NumberFormat::displayLocale().decimalPoint();
     if (sep != QLatin1String("."))
         t.replace(sep, QLatin1String("."));
-    return NumberFormat::textToNumber(t);
+    return NumberFormat::textToFieldNumber(t);
 }
 
 int IntValue(const QLineEdit* field)
