@@ -4,6 +4,7 @@
 #include "app/MakerWeb.h"
 #include "app/ReportServices.h"
 #include "app/ToolRegistry.h"
+#include "app/ToolTable.h"
 #include "app/wndAbout.h"
 #include "app/wndInit.h"
 #include "app/wndTools.h"
@@ -46,9 +47,9 @@ App::App()
 
     calibrationShortcut_ = new QAction(this);
     calibrationShortcut_->setObjectName(QStringLiteral("ToolsCalibrationShortcut"));
-    calibrationShortcut_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Comma));
+    calibrationShortcut_->setShortcut(QKeySequence(ToolTable::row(ToolRegistry::Tool::RGBSetup).shortcut));
     calibrationShortcut_->setShortcutContext(Qt::ApplicationShortcut);
-    connect(calibrationShortcut_, &QAction::triggered, this, [this] { ToolsCalibration_Action(); });
+    connect(calibrationShortcut_, &QAction::triggered, this, [this] { Tools_Action(ToolRegistry::Tool::RGBSetup); });
 
     if (qApp)
         qApp->installEventFilter(this);
@@ -159,45 +160,9 @@ bool App::ToolsAbout_Action()
     return false;
 }
 
-bool App::ToolsColval_Action()
+bool App::Tools_Action(ToolRegistry::Tool tool)
 {
-    ToolRegistry::open(ToolRegistry::Tool::ColorValues);
-    return false;
-}
-
-bool App::ToolsHarmonie_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::Harmonies);
-    return false;
-}
-
-bool App::ToolsMood_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::Mood);
-    return false;
-}
-
-bool App::ToolsNext_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::Next);
-    return false;
-}
-
-bool App::ToolsPipette_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::Pipette);
-    return false;
-}
-
-bool App::ToolsCalibration_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::RGBSetup);
-    return false;
-}
-
-bool App::ToolsRangeSelector_Action()
-{
-    ToolRegistry::open(ToolRegistry::Tool::ColorRange);
+    ToolRegistry::open(tool);
     return false;
 }
 
@@ -221,13 +186,6 @@ void App::AddMenuHandlers()
     const std::pair<const char*, bool (App::*)()> bindings[] = {
         {"FileQuit", &App::FileQuit_Action},
         {"ToolsAbout", &App::ToolsAbout_Action},
-        {"ToolsColval", &App::ToolsColval_Action},
-        {"ToolsHarmonie", &App::ToolsHarmonie_Action},
-        {"ToolsMood", &App::ToolsMood_Action},
-        {"ToolsNext", &App::ToolsNext_Action},
-        {"ToolsPipette", &App::ToolsPipette_Action},
-        {"ToolsCalibration", &App::ToolsCalibration_Action},
-        {"ToolsRangeSelector", &App::ToolsRangeSelector_Action},
         {"HelpGeneral", &App::HelpGeneral_Action},
         {"HelpNewsUpdates", &App::HelpNewsUpdates_Action},
     };
@@ -238,6 +196,9 @@ void App::AddMenuHandlers()
         auto method = handler;
         connect(item, &QAction::triggered, this, [this, method] { (this->*method)(); });
     }
+    for (const ToolTable::Row& row : ToolTable::rows())
+        if (QAction* item = MenuBar->findItem(QString::fromLatin1(row.item)))
+            connect(item, &QAction::triggered, this, [this, tool = row.tool] { Tools_Action(tool); });
     for (QMenu* menu : {ToolsMenu(), HelpMenu()})
         if (menu)
             connect(menu, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems);

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the start-up sequence of the open event, the
 // application's menu handlers and enable pass, and the one quit routine.
+#include "app/ToolRegistry.h"
 #include "engine/Seam.h"
 
 #include <QObject>
@@ -33,13 +34,9 @@ public:
     // The application's menu handlers; each acts and returns false.
     bool FileQuit_Action();
     bool ToolsAbout_Action();
-    bool ToolsColval_Action();
-    bool ToolsHarmonie_Action();
-    bool ToolsMood_Action();
-    bool ToolsNext_Action();
-    bool ToolsPipette_Action();
-    bool ToolsCalibration_Action();
-    bool ToolsRangeSelector_Action();
+    // The handler of every tool's "Fenster" item (the tool table's rows):
+    // opens that tool's window.
+    bool Tools_Action(ToolRegistry::Tool tool);
     bool HelpGeneral_Action();
     bool HelpNewsUpdates_Action();
 

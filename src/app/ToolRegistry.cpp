@@ -1,8 +1,6 @@
 #include "app/ToolRegistry.h"
 
-#include "colourinput/ColorInputPanel.h"
-#include "controls/platform/HandOver.h"
-#include "data/DezideVezaSet.h"
+#include "controls/platform/ToolWindow.h"
 
 #include <QList>
 #include <QMenuBar>
@@ -15,7 +13,6 @@ namespace {
 struct Entry {
     WindowAccessor window;
     MenuBarAccessor menuBar;
-    PanelAccessor panel;
 };
 
 std::array<Entry, kToolCount>& table()
@@ -45,12 +42,6 @@ void setMenuBar(Tool tool, MenuBarAccessor accessor)
         e->menuBar = std::move(accessor);
 }
 
-void setColourPanel(Tool tool, PanelAccessor accessor)
-{
-    if (Entry* e = entry(tool))
-        e->panel = std::move(accessor);
-}
-
 bool hasWindow(Tool tool)
 {
     const Entry* e = entry(tool);
@@ -70,36 +61,16 @@ QWidget* open(Tool tool)
     QWidget* w = window(tool);
     if (!w)
         return nullptr;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    showToolWindow(w);
     return w;
-}
-
-void handColour(Tool tool, int red, int green, int blue)
-{
-    Entry* e = entry(tool);
-    if (!e || !e->window || !e->panel)
-        return;
-    QWidget* w = window(tool);
-    ColorInputPanel* panel = w ? e->panel() : nullptr;
-    if (!panel)
-        return;
-    // Shown first, so that the focus goes to the panel's RGB fields with the colour.
-    if (tool == Tool::Next)
-        open(tool);
-    else if (!w->isVisible())
-        w->show();
-    panel->SetUserColor(QStringLiteral("RGB"), red, green, blue, 0);
 }
 
 QList<QMenuBar*> sharedMenuBars()
 {
     QList<QMenuBar*> bars;
-    for (Tool t : {Tool::ColorValues, Tool::Next, Tool::Mood, Tool::Harmonies, Tool::ColorRange}) {
-        Entry* e = entry(t);
-        if (e && e->menuBar) {
-            if (QMenuBar* bar = e->menuBar())
+    for (Entry& e : table()) {
+        if (e.menuBar) {
+            if (QMenuBar* bar = e.menuBar())
                 bars << bar;
         }
     }
@@ -110,11 +81,7 @@ void clear()
 {
     for (Entry& e : table())
         e = Entry{};
-    // What installTools put in the other layers goes too.
-    HandOver::colourToTool.install([](HandOver::ColourTaker, int, int, int) {});
-    HandOver::colourValuesAt.install([](const QString&, int) {});
-    DezideVezaSet::saveDialog.install({});
-    DezideVezaSet::openDialog.install({});
+    uninstallTools();
 }
 
 } // namespace ToolRegistry

@@ -1,19 +1,19 @@
 #pragma once
 // The one place through which the shell opens the tool windows and reaches
-// their menu bars. Each tool adds its accessor (and, where it has one, its
-// menu-bar accessor) in ToolTable.cpp; until a tool is there, asking for it
+// their menu bars. installTools() fills it from the tool table (ToolTable.h);
+// tests may put their own accessors in. Until a tool is there, asking for it
 // does nothing.
 #include <QString>
 #include <functional>
 
-class ColorInputPanel;
 class QMenuBar;
 class QWidget;
 
 namespace ToolRegistry {
 
 // The tools in the order of the palette's buttons 0 to 5 and the "Fenster"
-// menu; the RGB set-up window is reached from the menu only.
+// menu; the RGB set-up window is reached from the menu only. Each has its row
+// in the tool table (ToolTable.cpp).
 enum class Tool {
     ColorValues = 0,
     Next = 1,
@@ -22,8 +22,9 @@ enum class Tool {
     Pipette = 4,
     Mood = 5,
     RGBSetup = 6,
+    Count // not a tool: the number of tools
 };
-constexpr int kToolCount = 7;
+constexpr int kToolCount = static_cast<int>(Tool::Count);
 
 // The window's accessor: returns the one window of the tool, creating it (and
 // running its open handling) when none is open.
@@ -31,13 +32,8 @@ using WindowAccessor = std::function<QWidget*()>;
 // The accessor of a tool window's own menu bar, built on first use.
 using MenuBarAccessor = std::function<QMenuBar*()>;
 
-// The colour input panel of a tool window that takes colours from other
-// tools (nearest colour, harmonies), reached through the window's accessor.
-using PanelAccessor = std::function<ColorInputPanel*()>;
-
 void setWindow(Tool tool, WindowAccessor accessor);
 void setMenuBar(Tool tool, MenuBarAccessor accessor);
-void setColourPanel(Tool tool, PanelAccessor accessor);
 bool hasWindow(Tool tool);
 
 // The tool's window from its accessor (made when none is open; a new window
@@ -45,26 +41,24 @@ bool hasWindow(Tool tool);
 // not there yet.
 QWidget* window(Tool tool);
 
-// Gets the tool's window from its accessor, shows it and brings it to the
-// front. Returns the window, or nullptr when the tool is not there yet.
+// Gets the tool's window from its accessor and shows it normal (a minimised
+// window is restored), in front and active. Returns the window, or nullptr
+// when the tool is not there yet.
 QWidget* open(Tool tool);
 
-// Sets a colour, as whole red, green and blue numbers, in the tool's colour
-// input panel as if typed. The nearest-colour window comes to the front;
-// another tool's window is shown only when it was not open. Does nothing for
-// a tool without a panel.
-void handColour(Tool tool, int red, int green, int blue);
-
-// The menu bars of the colour-values, nearest-colour, colour-sets,
-// harmonies and colour-range windows, in this order, as far as those tools
-// are there; the application appends the shared menus to each.
+// The menu bars of the tool windows that have one, in the order of the
+// tools, as far as those tools are there; the application appends the
+// shared menus to each.
 QList<QMenuBar*> sharedMenuBars();
 
 // Empties the registry and removes what installTools put in the other
 // layers (tests).
 void clear();
 
-// Fills the registry with the tools that the program has (ToolTable.cpp).
+// Fills the registry from the tool table and installs the hand-overs
+// between tool windows (ToolTable.cpp).
 void installTools();
+// Removes what installTools put in the other layers (ToolTable.cpp).
+void uninstallTools();
 
 } // namespace ToolRegistry

@@ -1,6 +1,7 @@
 #include "app/mnuTools.h"
 
 #include "app/App.h"
+#include "app/ToolTable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,19 +15,21 @@ mnuTools::mnuTools()
 
 void mnuTools::Untitled0()
 {
+    // The tools of the palette, the separator, "Alle schließen", then the
+    // tools reached from the menu only (hidden until the enable pass shows them).
     QMenu* menu = addNamedMenu("ToolsMenu", QStringLiteral("Fenster"));
-    addItem(menu, "ToolsColval", QStringLiteral("Farbwerte"), QKeySequence(Qt::CTRL | Qt::Key_1));
-    addItem(menu, "ToolsNext", QStringLiteral("Nächste Farbe"), QKeySequence(Qt::CTRL | Qt::Key_2));
-    addItem(menu, "ToolsHarmonie", QStringLiteral("Farbharmonie"), QKeySequence(Qt::CTRL | Qt::Key_3));
-    addItem(menu, "ToolsRangeSelector", QStringLiteral("Farbauswahl"), QKeySequence(Qt::CTRL | Qt::Key_4));
-    addItem(menu, "ToolsPipette", QStringLiteral("Farbpipette"), QKeySequence(Qt::CTRL | Qt::Key_5));
-    addItem(menu, "ToolsMood", QStringLiteral("Farbsets"), QKeySequence(Qt::CTRL | Qt::Key_6));
+    const auto addTool = [this, menu](const ToolTable::Row& row) {
+        return addItem(menu, row.item, QString::fromUtf8(row.caption), QKeySequence(row.shortcut));
+    };
+    for (const ToolTable::Row& row : ToolTable::rows())
+        if (row.onPalette)
+            addTool(row);
     addSeparator(menu, "UntitledSeparator0");
     QAction* quit = addItem(menu, "FileQuit", QStringLiteral("Alle schließen"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    QAction* calibration = addItem(menu, "ToolsCalibration", QStringLiteral("RGB Einstellungen"),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Comma));
-    calibration->setVisible(false);
+    for (const ToolTable::Row& row : ToolTable::rows())
+        if (!row.onPalette)
+            addTool(row)->setVisible(false);
 }
 
 void mnuTools::Untitled1()

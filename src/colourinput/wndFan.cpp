@@ -2,6 +2,7 @@
 
 #include "colourinput/ColorInputPanel.h"
 #include "controls/lists/ColourListGroup.h"
+#include "controls/pipette/wndSelfPipette.h"
 
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
@@ -15,6 +16,7 @@
 #include "engine/AppFolders.h"
 #include "engine/NumberFormat.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -349,8 +351,22 @@ void FanLink::attach(ColourListGroup* group)
 
 void FanLink::attach(ColorInputPanel* panel)
 {
-    if (panel)
-        attach(panel->colourList());
+    if (!panel)
+        return;
+    panel_ = panel;
+    attach(panel->colourList());
+}
+
+void FanLink::ownerDeactivated()
+{
+    // Work in the window's own fan or pipette sheet keeps the fan shown; a
+    // minimised window takes its fan along and brings it back (ownerStateChanged).
+    if (owner_->isMinimized())
+        return;
+    QWidget* now = QApplication::activeWindow();
+    if (isOwnFan(now) || (now && now == panel_->pipetteSheet()))
+        return;
+    panel_->UnpressFan();
 }
 
 void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours, RegisteredListBox* list,
@@ -368,6 +384,16 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
         const QPoint at = placement();
         fan_->Init(sysName, colours, at.x(), at.y());
     }
+    hiddenWithOwner_ = false;
+    showDocked();
+}
+
+void FanLink::showDocked()
+{
+    // A minimised window shown again stays minimised, and some window
+    // managers then minimise its owner with it.
+    if (fan_->windowState() & Qt::WindowMinimized)
+        fan_->setWindowState(fan_->windowState() & ~Qt::WindowMinimized);
     // In place before it shows, so it never flashes up elsewhere; and again
     // once shown, with the frame it may just have got.
     dock();
@@ -377,8 +403,22 @@ void FanLink::Show(const QString& sysName, const std::vector<EasyColor>& colours
 
 void FanLink::Hide()
 {
+    hiddenWithOwner_ = false;
     if (fan_)
         fan_->hide();
+}
+
+void FanLink::ownerStateChanged()
+{
+    if (owner_->isMinimized()) {
+        if (fan_->isVisible()) {
+            fan_->hide();
+            hiddenWithOwner_ = true;
+        }
+    } else if (hiddenWithOwner_) {
+        hiddenWithOwner_ = false;
+        showDocked();
+    }
 }
 
 void FanLink::SystemChanged(const QString& sysName, const std::vector<EasyColor>& colours)
@@ -397,9 +437,14 @@ bool FanLink::eventFilter(QObject* watched, QEvent* e)
         const bool moved = e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show;
         if (moved && fan_->isVisible() && fan_->frameGeometry().size() != dockedFrame_)
             dock();
-    } else if (watched == owner_ && fan_) {
+    }
+    if (watched == owner_ && panel_ && e->type() == QEvent::ActivationChange && !owner_->isActiveWindow())
+        ownerDeactivated();
+    if (watched == owner_ && fan_) {
         if (e->type() == QEvent::Move && fan_->isVisible())
             dock();
+        else if (e->type() == QEvent::WindowStateChange)
+            ownerStateChanged();
         else if (e->type() == QEvent::Close)
             // Whether the owner accepts its close is known only afterwards.
             QTimer::singleShot(0, this, [this] {

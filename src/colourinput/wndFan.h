@@ -104,11 +104,14 @@ QPoint FanPlacement(const QRect& ownerFrame, const QSize& fanFrame, FanDock dock
 
 // The owner's side of the fan window, one per owner window (its myFan): shows,
 // hides, re-initialises and re-docks the window, and closes it with the owner.
+// A shown fan window goes with its owner when the owner is minimised and comes
+// back with it; showing it always shows it normal, never minimised.
 //
 // A window with a colour list group or a colour input panel attaches it: the
 // link then follows its fan toggle and system changes, selects the clicked
 // colour in its list and releases the toggle when the fan window's close box
-// is used.
+// is used. With a colour input panel the fan also hides when the window loses
+// the focus, except to its own fan window or to the panel's pipette sheet.
 //
 //   myFan = new FanLink(this, FanDock::Bottom);
 //   myFan->attach(inputColor);
@@ -147,9 +150,18 @@ private:
     // change of system, on showing again, when the owner moves and when the
     // window manager gives the window its frame.
     void dock();
+    // Shows the window normal, in its place: a window manager may have
+    // minimised it together with its owner.
+    void showDocked();
+    // The owner was minimised or restored.
+    void ownerStateChanged();
+    // The owner lost the focus.
+    void ownerDeactivated();
 
     QPointer<QWidget> owner_;
     FanDock dock_;
     QPointer<wndFan> fan_;
     QSize dockedFrame_;
+    bool hiddenWithOwner_ = false;
+    QPointer<ColorInputPanel> panel_;
 };

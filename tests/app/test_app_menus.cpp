@@ -207,7 +207,7 @@ TEST_F(AppMenusTest, ASecondOpenBringsTheSameWindowForward)
     ToolsActions::ToolAction(2);
     QWidget* first = harmonies.window;
     ToolsActions::ToolAction(2);
-    App()->ToolsHarmonie_Action();
+    App()->Tools_Action(ToolRegistry::Tool::Harmonies);
     EXPECT_EQ(harmonies.made, 1);
     EXPECT_EQ(harmonies.window, first);
     EXPECT_TRUE(first->isVisible());
@@ -226,7 +226,7 @@ TEST_F(AppMenusTest, MenuHandlersOpenTheirToolsAndReturnFalse)
         App()->MenuBar->findItem(name)->trigger();
         EXPECT_EQ(tools[tool].made, 1) << name;
     }
-    EXPECT_FALSE(App()->ToolsColval_Action());
+    EXPECT_FALSE(App()->Tools_Action(ToolRegistry::Tool::ColorValues));
     EXPECT_FALSE(App()->HelpGeneral_Action());
 }
 

@@ -4,6 +4,7 @@
 // (7, 7), and colour-system files written into a folder of the test's own.
 #include "colourinput/ColorInputPanel.h"
 #include "common/ModuleRestore.h"
+#include "common/QtPrinters.h"
 #include "controls/lists/DoubleEditField.h"
 #include "controls/platform/Platform.h"
 #include "controls/buttons/PopupMenu.h"
@@ -23,12 +24,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace paneltest {
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <clocale>
+#include <string>
 #include <utility>
 
 // Keeps a variable's value and puts it back at the end of the scope; the
@@ -51,6 +53,23 @@ private:
     const char* name_;
     QByteArray old_;
     bool had_;
+};
+
+// The process's C library locale for one category (LC_NUMERIC: how strtod
+// reads numbers) for the object's lifetime.
+class CLocaleOverride {
+public:
+    CLocaleOverride(int category, const char* name) : category_(category), old_(std::setlocale(category, nullptr))
+    {
+        std::setlocale(category_, name);
+    }
+    ~CLocaleOverride() { std::setlocale(category_, old_.c_str()); }
+    CLocaleOverride(const CLocaleOverride&) = delete;
+    CLocaleOverride& operator=(const CLocaleOverride&) = delete;
+
+private:
+    int category_;
+    std::string old_;
 };
 
 // The program's home folder (ZELVO_HOME: "Color Systems" and "Help" are read

@@ -4,6 +4,7 @@
 // enabling passes do.
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -12,6 +13,19 @@ class NamedMenuBar : public QMenuBar {
     Q_OBJECT
 public:
     using QMenuBar::QMenuBar;
+
+    // The one bar of class Bar, built on first use and kept for the whole
+    // program: each new window of its tool takes it over and hands it back
+    // when it closes. A tool's bar accessor returns it:
+    //   class mnuNext* mnuNext() { return NamedMenuBar::single<class mnuNext>(); }
+    template <class Bar>
+    static Bar* single()
+    {
+        static QPointer<Bar> bar;
+        if (bar.isNull())
+            bar = new Bar();
+        return bar.data();
+    }
 
     // The item or menu of that name at any depth of the bar's own menus, or nullptr.
     QAction* findItem(const QString& name) const;

@@ -86,7 +86,20 @@ Seam<Answer(const Question&)> questionSeam{[](const Question& q) {
         return Answer::Alternate;
     return Answer::Cancel;
 }};
+Seam<void(const QString&, const QString&, const QImage&, QWidget*)> messageSeam{
+    [](const QString& message, const QString& title, const QImage&, QWidget* parent) {
+        QMessageBox box(QMessageBox::Information, title, QString(message).replace(QChar(13), QChar(10)),
+                        QMessageBox::Ok, parent);
+        box.exec();
+    }};
 } // namespace
+
+void showMessage(const QString& message, const QString& title, const QImage& icon, QWidget* parent)
+{
+    messageSeam(message, title, icon, parent);
+}
+void setMessageBox(MessageShower box) { messageSeam.set(std::move(box)); }
+void installMessageBox(MessageShower box) { messageSeam.install(std::move(box)); }
 
 Answer ask(const Question& question) { return questionSeam(question); }
 void setQuestionBox(std::function<Answer(const Question&)> box) { questionSeam.set(std::move(box)); }

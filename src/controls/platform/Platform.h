@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 namespace Platform {
 
 // Milliseconds from a monotonic clock.
@@ -81,6 +83,14 @@ struct Question {
 enum class Answer { Action, Alternate, Cancel };
 Answer ask(const Question& question);
 void setQuestionBox(std::function<Answer(const Question&)> box);
+
+// A modal message box: its message (lines separated by carriage returns),
+// title and icon, over the parent window (nullptr: the window in front). A
+// plain box stands in until the program installs its own (installMessageBox).
+using MessageShower = std::function<void(const QString& message, const QString& title, const QImage& icon, QWidget* parent)>;
+void showMessage(const QString& message, const QString& title, const QImage& icon, QWidget* parent = nullptr);
+void setMessageBox(MessageShower box);
+void installMessageBox(MessageShower box);
 
 // Puts every seam of the program back to its real default.
 void reset();

@@ -6,6 +6,18 @@
 #include <QLayout>
 #include <QMenu>
 
+void showToolWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    // show() alone leaves a minimised window where it is: nothing would be seen.
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 ToolWindow::ToolWindow()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -50,6 +62,9 @@ void ToolWindow::takeMenuBar(NamedMenuBar* bar)
 void ToolWindow::bindItem(const char* name, std::function<void()> handler)
 {
     QAction* item = bar_ ? bar_->findItem(QString::fromLatin1(name)) : nullptr;
+    // A name the bar does not have is a slip in the window's code: a command
+    // that silently never runs.
+    Q_ASSERT_X(item, "ToolWindow::bindItem", name);
     if (!item)
         return;
     connect(item, &QAction::triggered, this, [this, handler = std::move(handler)] {

@@ -24,6 +24,11 @@
 #include <QSize>
 #include <functional>
 
+// Shows a tool window normal (restored when it was minimised, maximised
+// again when it was maximised), raised and active. Every way of opening or
+// showing a tool window ends here: the palette, the shortcuts, the
+// "Fenster" menu and the hand-overs between tools.
+void showToolWindow(QWidget* window);
 
 template <class Base>
 class ToolWindowOf : public Base {
@@ -98,8 +103,9 @@ protected:
     // program; it goes back to its keeper when the window is destroyed.
     void takeMenuBar(NamedMenuBar* bar);
     NamedMenuBar* bar() const { return bar_.data(); }
-    // Connects the bar's item of that name (if the bar has it); after the
-    // command, the items' enabled states are computed again.
+    // Connects the bar's item of that name; after the command, the items'
+    // enabled states are computed again. A name the bar does not have asserts
+    // in a debug build (and binds nothing in a release build).
     void bindItem(const char* name, std::function<void()> handler);
 
     // Sets the enabled state of the window's own menu items. Runs when the

@@ -9,9 +9,5 @@ mnuColorRange::mnuColorRange()
 
 class mnuColorRange* mnuColorRange()
 {
-    // Kept for the whole program: the window hands it back when it closes.
-    static QPointer<class mnuColorRange> bar;
-    if (bar.isNull())
-        bar = new class mnuColorRange();
-    return bar.data();
+    return NamedMenuBar::single<class mnuColorRange>();
 }

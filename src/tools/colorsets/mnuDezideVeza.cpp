@@ -107,9 +107,5 @@ void mnuDezideVeza::checkView(int view)
 
 class mnuDezideVeza* mnuDezideVeza()
 {
-    // Kept for the whole program: the window hands it back when it closes.
-    static QPointer<class mnuDezideVeza> bar;
-    if (bar.isNull())
-        bar = new class mnuDezideVeza();
-    return bar.data();
+    return NamedMenuBar::single<class mnuDezideVeza>();
 }

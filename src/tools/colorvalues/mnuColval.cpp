@@ -28,9 +28,5 @@ void mnuColval::Untitled0()
 
 class mnuColval* mnuColval()
 {
-    // Kept for the whole program: the window hands it back when it closes.
-    static QPointer<class mnuColval> bar;
-    if (bar.isNull())
-        bar = new class mnuColval();
-    return bar.data();
+    return NamedMenuBar::single<class mnuColval>();
 }

@@ -34,9 +34,5 @@ void mnuHarmonies::Untitled0()
 
 class mnuHarmonies* mnuHarmonies()
 {
-    // Kept for the whole program: the window hands it back when it closes.
-    static QPointer<class mnuHarmonies> bar;
-    if (bar.isNull())
-        bar = new class mnuHarmonies();
-    return bar.data();
+    return NamedMenuBar::single<class mnuHarmonies>();
 }

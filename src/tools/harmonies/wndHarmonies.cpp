@@ -160,22 +160,6 @@ void wndHarmonies::makeBackdrop()
         plate->setPixmap(QPixmap::fromImage(canvasBackdrop));
 }
 
-void wndHarmonies::changeEvent(QEvent* e)
-{
-    ToolWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
-        Event_Deactivate();
-}
-
-void wndHarmonies::Event_Deactivate()
-{
-    // Work in the window's own fan or pipette sheet keeps the fan shown.
-    QWidget* now = QApplication::activeWindow();
-    if (myFan->isOwnFan(now) || (now && now == inputColor->pipetteSheet()))
-        return;
-    inputColor->UnpressFan();
-}
-
 // ---- panels shown --------------------------------------------------------------
 
 void wndHarmonies::viewSelector_UpdateViews(bool hue, bool lightness, bool chroma, bool)

@@ -64,14 +64,10 @@ public:
                      const QString& secondName, const QString& collection)>
         reportSink;
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
-    void Event_Deactivate();
 
     // Handlers.
     void viewSelector_UpdateViews(bool hue, bool lightness, bool chroma, bool fourth);

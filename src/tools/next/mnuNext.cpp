@@ -25,9 +25,5 @@ void mnuNext::Untitled0()
 
 class mnuNext* mnuNext()
 {
-    // Kept for the whole program: the window hands it back when it closes.
-    static QPointer<class mnuNext> bar;
-    if (bar.isNull())
-        bar = new class mnuNext();
-    return bar.data();
+    return NamedMenuBar::single<class mnuNext>();
 }

@@ -206,23 +206,6 @@ void wndNext::chkEconomic_Action()
     NextCenter->setWithoutBlack(!chkEconomic->Value());
 }
 
-// ---- activation --------------------------------------------------------------------
-
-void wndNext::changeEvent(QEvent* e)
-{
-    ToolWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
-        Event_Deactivate(QApplication::activeWindow());
-}
-
-void wndNext::Event_Deactivate(QWidget* towards)
-{
-    // A click in the window's own fan or pipette sheet keeps the fan.
-    if (towards && (myFan->isOwnFan(towards) || towards == inputColor->pipetteSheet()))
-        return;
-    inputColor->UnpressFan();
-}
-
 class wndNext* wndNext()
 {
     return ToolWindow::single<class wndNext>();

@@ -53,11 +53,6 @@ public:
     // The pipette sheet shown on this window, or nullptr.
     wndSelfPipette* pipetteSheet() const;
 
-protected:
-    void changeEvent(QEvent* e) override;
-    // The window lost the focus to `towards` (nullptr: to no window of ours).
-    void Event_Deactivate(QWidget* towards);
-
 private slots:
     void btnSaveAsPDF_Action();
     void inputColor_ColorChanged(CompleteColor& color, const QString& name);

@@ -5,6 +5,7 @@
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
+#include "controls/platform/Platform.h"
 #include "controls/sliders/hSlider.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/RGBSpaceConstants.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,13 +45,6 @@ void GammaValueLabel::leaveEvent(QEvent* e)
 }
 
 // --- the window --------------------------------------------------------------
-
-Seam<void(const QString&, const QString&, const QImage&)> wndRGBSetup::messageBox{
-    [](const QString& message, const QString& title, const QImage&) {
-        QMessageBox box(QMessageBox::Information, title, QString(message).replace(QChar(13), QChar(10)),
-                        QMessageBox::Ok);
-        box.exec();
-    }};
 
 namespace {
 
@@ -529,7 +522,7 @@ void wndRGBSetup::btnHelpSRGB_Action()
 
 void wndRGBSetup::showMessage(const QString& message, const QString& title)
 {
-    messageBox(message, title, AppPictures::get(QStringLiteral("edt_u")));
+    Platform::showMessage(message, title, AppPictures::get(QStringLiteral("edt_u")), this);
 }
 
 void wndRGBSetup::keyPressEvent(QKeyEvent* e)

@@ -7,7 +7,6 @@
 // default; "Abbruch" and the close box put back what was in force when the
 // window opened.
 #include "controls/platform/ToolWindow.h"
-#include "engine/Seam.h"
 #include "tools/rgbsetup/RGBSetupProfile.h"
 
 #include <QImage>
@@ -47,11 +46,6 @@ public:
     ~wndRGBSetup() override;
 
     void Event_Open() override;
-
-    // The program's message box (modal): message lines separated by carriage
-    // returns, its title and its icon. The program installs its own box (a plain
-    // one stands in until then); tests fake it, every seam reset removes the fake.
-    static Seam<void(const QString& message, const QString& title, const QImage& picture)> messageBox;
 
     // --- controls, as the layout makes them ---
     QWidget* canvas = nullptr;

@@ -2,6 +2,7 @@
 // registry as the palette opens it: its opening state, the layout and
 // relayout, tabs and views, adding and removing colours, reordering, the
 // set's life cycle with its question and files, the menus and the report.
+#include "common/QtPrinters.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/buttons/TabCard.h"
@@ -29,14 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
-}
-QT_END_NAMESPACE
 
 namespace {
 

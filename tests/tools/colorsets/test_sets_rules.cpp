@@ -1,6 +1,7 @@
 // The colour-sets window's rules without the window: its geometry, the
 // adding and ordering rules of a combination, the menu bar and its enabling
 // table, and the set's life cycle.
+#include "common/QtPrinters.h"
 #include "data/DezideVezaSet.h"
 #include "engine/Seam.h"
 #include "tools/colorsets/CombinationRules.h"
@@ -12,14 +13,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
-}
-QT_END_NAMESPACE
 
 namespace {
 

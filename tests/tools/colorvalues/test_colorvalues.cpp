@@ -5,6 +5,7 @@
 #include "common/ModuleRestore.h"
 #include "colourinput/FanSelector.h"
 #include "colourinput/wndFan.h"
+#include "common/QtPrinters.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/plates/FrameBox.h"
 #include "controls/buttons/GUIButton.h"
@@ -36,10 +37,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The harmonies window's parts that need no window: its menu bar, where its
 // controls stand and how the panels are arranged, the result lists' rows of
 // every kind, the selection texts and the report's table kind.
+#include "common/QtPrinters.h"
 #include "engine/CMYKLookup.h"
 #include "engine/CompleteColor.h"
 #include "engine/EngineTestSupport.h"
@@ -12,14 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/mnuTools.h"
 #include "colourinput/ColorInputPanel.h"
 #include "colourinput/wndFan.h"
+#include "common/QtPrinters.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/buttons/BlackCheck.h"
 #include "controls/buttons/GUIButton.h"
@@ -39,10 +40,6 @@
 
 #include <cmath>
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 

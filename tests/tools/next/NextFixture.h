@@ -3,6 +3,8 @@
 // (one name looks like an atlas code with black), an empty colour system, a
 // CMYK atlas with and without black, an RGB atlas; the engine in its start
 // state and the seams reset after each test.
+#include "common/ModuleRestore.h"
+#include "common/QtPrinters.h"
 #include "controls/platform/Platform.h"
 #include "data/CSFiles.h"
 #include "data/collection_fixtures.h"
@@ -14,10 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 namespace nextfixture {
 
@@ -85,12 +83,7 @@ protected:
         CSFiles::CSystemsFolder = folder;
         CSFiles::ScanAllSystemsWithProgress(folder);
     }
-    void TearDown() override
-    {
-        CSFiles::ScanAllSystemsWithProgress(QString());
-        NextColors::reset();
-        NumberFormat::setDisplayLocale(QLocale());
-    }
+    void TearDown() override { NextColors::reset(); }
 
     static CompleteColor lab(double L, double a, double b, const QString& name = QStringLiteral("Quelle"))
     {
@@ -100,6 +93,9 @@ protected:
     }
 
     Platform::ScopedFakes fakes;
+    CollectionsRestore collections;
+    WorkingSpaceRestore workingSpace;
+    DisplayLocaleRestore locale;
     QTemporaryDir dir;
 };
 

@@ -6,6 +6,7 @@
 // own fan or sheet, the hidden optimum switch kept in step.
 #include "app/ToolRegistry.h"
 #include "colourinput/ColorInputPanel.h"
+#include "common/QtPrinters.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/buttons/BlackCheck.h"
 #include "controls/buttons/GUIButton.h"
@@ -27,10 +28,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The pipette window: opening, the value rows against independent references,
 // copying, freezing, folding, closing and handing the colour over.
+#include "common/ModuleRestore.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/pipette/PipetteParts.h"
 #include "controls/pipette/PipetteSwatch.h"
@@ -17,7 +18,6 @@
 #include "tools/pipette/wndPipette.h"
 
 #include <QCoreApplication>
-#include <clocale>
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
@@ -34,17 +34,11 @@ class PipetteWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The working-space text is read with strtod, which follows the
-        // process locale that QApplication takes from the environment; until
-        // the engine reads it locale-free, the numbers are read the C way here.
-        std::setlocale(LC_NUMERIC, "C");
-        NumberFormat::setDisplayLocale(QLocale::c());
         ColorEngineSetup::BuildCMYKSTEPS();
         RGBSpaceConstants::Observer = 2;
         // The sRGB preset: sRGB curve, D65, sRGB primaries.
         RGBSpaceConstants::crtProfile = "-1;0.3127;0.329;0.64;0.33;0.3;0.6;0.15;0.06;2";
         ColorEngineSetup::SetCalibrationCore();
-        localePipette::pipetteAverage = 1;
         HandOver::colourToTool.set([this](HandOver::ColourTaker t, int r, int g, int b) {
             handed << Handed{t, r, g, b};
         });
@@ -52,7 +46,6 @@ protected:
     void TearDown() override
     {
         delete w.data();
-        RGBSpaceConstants::Observer = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -71,6 +64,13 @@ protected:
         int r, g, b;
     };
     QList<Handed> handed;
+    // The working-space text is read with strtod, which follows the process
+    // locale that QApplication takes from the environment; until the engine
+    // reads it locale-free, the numbers are read the C way here.
+    CLocaleOverride numbers{LC_NUMERIC, "C"};
+    DisplayLocaleRestore locale{QLocale::c()};
+    WorkingSpaceRestore workingSpace;
+    Restore<int> average{localePipette::pipetteAverage, 1};
     Platform::ScopedFakes fakes;
     FakeScreen screen{Qt::white};
     QPointer<class wndPipette> w;

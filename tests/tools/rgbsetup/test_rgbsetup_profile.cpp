@@ -1,6 +1,7 @@
 // The RGB set-up window's profile editing without the window: presets, gamma
 // rounding, the profile texts, the refusal of unusable choices and the
 // snapshot that "Abbruch" restores.
+#include "common/QtPrinters.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/NumberFormat.h"
 #include "engine/RGBSpaceConstants.h"
@@ -8,10 +9,6 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 using namespace RGBSetupProfile;
 

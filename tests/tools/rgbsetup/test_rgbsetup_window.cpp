@@ -2,6 +2,7 @@
 // the presets, the gamma slider and field in step, "OK", "Vorgabe (sRGB)",
 // "Abbruch" and the close box, refusals and messages.
 #include "app/ToolRegistry.h"
+#include "common/QtPrinters.h"
 #include "common/ToolWindowFixture.h"
 #include "controls/buttons/roundButton.h"
 #include "controls/lists/DoubleEditField.h"
@@ -29,10 +30,6 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
-
 // The window's class; its accessor has the same name.
 using Window = class wndRGBSetup;
 
@@ -58,7 +55,7 @@ protected:
         RGBSpaceConstants::Observer = 0;
         RGBSpaceConstants::BuildDefaultProfile(true);
         ColorEngineSetup::SetCalibrationCore();
-        Window::messageBox.set([this](const QString& text, const QString& title, const QImage& icon) {
+        Platform::setMessageBox([this](const QString& text, const QString& title, const QImage& icon, QWidget*) {
             messages.push_back({text, title, !icon.isNull()});
         });
     }
