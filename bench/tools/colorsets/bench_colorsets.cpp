@@ -139,6 +139,21 @@ void BM_ReferenceOneScreenPicture(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceOneScreenPicture)->Unit(benchmark::kMillisecond);
 
+// The frames' part of the relayout: the maximised window's three frames built
+// as they are now.
+void BM_RelayoutFramesOnly(benchmark::State& state)
+{
+    setUp();
+    class wndDezideVeza* w = windowWithTwentyColours();
+    resizeTo(w, 1600, 1000);
+    w->RedrawAll();
+    for (auto _ : state)
+        for (FrameBox* frame : {w->gbCommands, w->gbTheMood, w->theSelector})
+            frame->UpdateMe();
+    closeWindow(w);
+}
+BENCHMARK(BM_RelayoutFramesOnly)->Unit(benchmark::kMillisecond);
+
 // Reference: the maximised window's three frames, each built as a picture,
 // a grey mask and the picture with that mask as alpha, all at full size.
 void BM_ReferenceFramesAsFullMaskedPictures(benchmark::State& state)
