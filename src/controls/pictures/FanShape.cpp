@@ -62,7 +62,9 @@ QImage foldMask(int petal, int state)
     QPainterPath path;
     path.addRoundedRect(QRectF(-s.length / 2.0, -s.breadth / 2.0, s.length, s.breadth), 8, 8);
     p.fillPath(path, Qt::black);
-    return img;
+    p.end();
+    // Only the alpha counts: kept at one byte a pixel.
+    return img.convertToFormat(QImage::Format_Alpha8);
 }
 
 } // namespace FanShape
