@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -211,10 +212,15 @@ void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>
     CollectionFile::Header header;
     if (!in.opened() || !CollectionFile::readHeader(in, header))
         return;
-    target.reserve(size_t(in.remaining() / 12));
-    float L, a, b;
-    while (CollectionFile::readLabRecord(in, L, a, b))
-        target.emplace_back(L, a, b);
+    // The whole records at once: three little-endian singles each, a partial
+    // record at the end dropped.
+    const qsizetype count = in.remaining() / 12;
+    const QByteArray block = in.readBytes(count * 12);
+    const auto* p = reinterpret_cast<const uchar*>(block.constData());
+    target.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i, p += 12)
+        target.emplace_back(qFromLittleEndian<float>(p), qFromLittleEndian<float>(p + 4),
+                            qFromLittleEndian<float>(p + 8));
 }
 
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target)
