@@ -45,10 +45,11 @@ void BuildPetalMasks()
             // least half opaque, 0 (nothing) elsewhere; no blending at the edges.
             QImage mask(side, side, QImage::Format_Indexed8);
             mask.setColorTable({0u, hit});
-            mask.fill(0);
             const QImage fold = GetXMask(i, s).convertToFormat(QImage::Format_Alpha8);
             const int w = qMin(side, fold.width());
             const int h = qMin(side, fold.height());
+            if (w < side || h < side)
+                mask.fill(0);
             for (int y = 0; y < h; ++y) {
                 const uchar* src = fold.constScanLine(y);
                 uchar* dst = mask.scanLine(y);

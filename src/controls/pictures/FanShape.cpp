@@ -50,7 +50,8 @@ QImage foldMask(int petal, int state)
     if (foldMaskName(petal, state).isEmpty())
         return {};
     const PetalSize s = petalSize(kFanWidth);
-    QImage img(s.side, s.side, QImage::Format_ARGB32_Premultiplied);
+    // Only the alpha counts: drawn at one byte a pixel.
+    QImage img(s.side, s.side, QImage::Format_Alpha8);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -62,9 +63,7 @@ QImage foldMask(int petal, int state)
     QPainterPath path;
     path.addRoundedRect(QRectF(-s.length / 2.0, -s.breadth / 2.0, s.length, s.breadth), 8, 8);
     p.fillPath(path, Qt::black);
-    p.end();
-    // Only the alpha counts: kept at one byte a pixel.
-    return img.convertToFormat(QImage::Format_Alpha8);
+    return img;
 }
 
 } // namespace FanShape
