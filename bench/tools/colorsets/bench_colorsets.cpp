@@ -82,6 +82,17 @@ void resizeTo(class wndDezideVeza* w, int width, int height)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The 20-colour window as large as the whole screen (as a maximised window
+// is), laid out for that size.
+class wndDezideVeza* maximisedWithTwentyColours()
+{
+    setUp();
+    class wndDezideVeza* w = windowWithTwentyColours();
+    resizeTo(w, 1600, 1000);
+    w->RedrawAll();
+    return w;
+}
+
 void closeWindow(QWidget* w)
 {
     w->close();
@@ -106,10 +117,7 @@ BENCHMARK(BM_OpenWithTwoSystemLoads)->Unit(benchmark::kMillisecond);
 
 void BM_RelayoutMaximisedTwentyColours(benchmark::State& state)
 {
-    setUp();
-    class wndDezideVeza* w = windowWithTwentyColours();
-    // As large as the whole screen, as a maximised window is.
-    resizeTo(w, 1600, 1000);
+    class wndDezideVeza* w = maximisedWithTwentyColours();
     for (auto _ : state) {
         w->RedrawAll();
         benchmark::DoNotOptimize(w->ActivePicture.constBits());
@@ -143,10 +151,7 @@ BENCHMARK(BM_ReferenceOneScreenPicture)->Unit(benchmark::kMillisecond);
 // as they are now.
 void BM_RelayoutFramesOnly(benchmark::State& state)
 {
-    setUp();
-    class wndDezideVeza* w = windowWithTwentyColours();
-    resizeTo(w, 1600, 1000);
-    w->RedrawAll();
+    class wndDezideVeza* w = maximisedWithTwentyColours();
     for (auto _ : state)
         for (FrameBox* frame : {w->gbCommands, w->gbTheMood, w->theSelector})
             frame->UpdateMe();
@@ -158,10 +163,7 @@ BENCHMARK(BM_RelayoutFramesOnly)->Unit(benchmark::kMillisecond);
 // a grey mask and the picture with that mask as alpha, all at full size.
 void BM_ReferenceFramesAsFullMaskedPictures(benchmark::State& state)
 {
-    setUp();
-    class wndDezideVeza* w = windowWithTwentyColours();
-    resizeTo(w, 1600, 1000);
-    w->RedrawAll();
+    class wndDezideVeza* w = maximisedWithTwentyColours();
     FrameBox* const frames[] = {w->gbCommands, w->gbTheMood, w->theSelector};
     for (auto _ : state) {
         for (FrameBox* frame : frames) {
