@@ -5,6 +5,7 @@
 #include "bench_app.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -31,13 +32,19 @@ std::unique_ptr<harmoniesCanvas> canvas(int hType, int n)
     return c;
 }
 
-// state.range(0): 0 flower, 1 bands.
+// state.range(0): 0 flower, 1 bands. Every Init brings other colours: the
+// canvas keeps its figure only for the same colours at the same places.
 void BM_HarmonyInit20(benchmark::State& state)
 {
     auto c = canvas(static_cast<int>(state.range(0)), 20);
-    const QList<QColor> list = colours(20);
-    for (auto _ : state)
-        c->Init(list, 0);
+    QList<QColor> other = colours(20);
+    std::rotate(other.begin(), other.begin() + 1, other.end());
+    const QList<QColor> lists[2] = {colours(20), other};
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        c->Init(lists[flip], 0);
+    }
 }
 BENCHMARK(BM_HarmonyInit20)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -173,22 +173,35 @@ std::vector<EasyColor> collection(size_t n)
 }
 
 // All three kinds at their largest counts, real colours on: one colour change in
-// the harmonies window.
+// the harmonies window, which lays its collection out for matching once.
 void BM_HarmonyRecompute(benchmark::State& state)
 {
     resetEngine();
     const auto colours = collection(size_t(state.range(0)));
+    const ColorHarmonies::MatchTarget target(&colours);
     CompleteColor input;
     input.SetTo("HLC", 35, 58, 42, "input");
     ColorHarmonies::DoReals = {true, true, true};
     for (auto _ : state) {
-        ColorHarmonies::GetHueHarmonies(input, 20, &colours);
-        ColorHarmonies::GetLightHarmonies(input, 29, 79, 15, &colours);
-        ColorHarmonies::GetChromaHarmonies(input, 21, 88, 15, &colours);
+        ColorHarmonies::GetHueHarmonies(input, 20, target);
+        ColorHarmonies::GetLightHarmonies(input, 29, 79, 15, target);
+        ColorHarmonies::GetChromaHarmonies(input, 21, 88, 15, target);
     }
     benchmark::DoNotOptimize(ColorHarmonies::deltaEC.data());
 }
-BENCHMARK(BM_HarmonyRecompute)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonyRecompute)->Arg(500)->Arg(2000)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// Laying a collection out for matching, once per collection.
+void BM_HarmonyMatchTarget(benchmark::State& state)
+{
+    resetEngine();
+    const auto colours = collection(size_t(state.range(0)));
+    for (auto _ : state) {
+        const ColorHarmonies::MatchTarget target(&colours);
+        benchmark::DoNotOptimize(target.size());
+    }
+}
+BENCHMARK(BM_HarmonyMatchTarget)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 std::vector<EasyColor> book(size_t n)
 {

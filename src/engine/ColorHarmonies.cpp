@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ColorHarmonies {
 
@@ -47,14 +48,20 @@ HarmonySeries build(int kind, const std::vector<std::array<double, 3>>& hlc)
     return series;
 }
 
-void matchIfAsked(HarmonySeries& series, const std::vector<EasyColor>* collection, bool match)
+void matchIfAsked(HarmonySeries& series, const MatchTarget& target, bool match)
 {
-    if (match && collection && !collection->empty())
-        matchReals(series, *collection);
+    if (match && !target.empty())
+        matchReals(series, target);
+}
+
+// The target of a collection for one computation: empty unless it is matched.
+MatchTarget targetFor(const std::vector<EasyColor>* collection, bool match)
+{
+    return match ? MatchTarget(collection) : MatchTarget();
 }
 
 HarmonySeries computeSeries(int kind, const CompleteColor& input, double minimum, double maximum, int count,
-                            const std::vector<EasyColor>* collection, bool match)
+                            const MatchTarget& target, bool match)
 {
     const double H = input.H, L = input.L(), C = input.C;
     int firstPos = 0;
@@ -66,11 +73,75 @@ HarmonySeries computeSeries(int kind, const CompleteColor& input, double minimum
         hlc.push_back(kind == Lightness ? std::array<double, 3>{H, step, C} : std::array<double, 3>{H, L, step});
     HarmonySeries series = build(kind, hlc);
     series.firstPos = firstPos;
-    matchIfAsked(series, collection, match);
+    matchIfAsked(series, target, match);
     return series;
 }
 
 } // namespace
+
+MatchTarget::MatchTarget(const std::vector<EasyColor>* collection)
+    : mColors(collection)
+{
+    if (!collection)
+        return;
+    const std::vector<EasyColor>& c = *collection;
+    // By L, and in collection order where L is equal.
+    std::vector<std::pair<double, int>> order;
+    order.reserve(c.size());
+    for (size_t i = 0; i < c.size(); ++i)
+        if (!std::isnan(c[i].L))
+            order.emplace_back(c[i].L, int(i));
+    std::sort(order.begin(), order.end());
+    const size_t n = order.size();
+    L.reserve(n);
+    a.reserve(n);
+    b.reserve(n);
+    C.reserve(n);
+    index.reserve(n);
+    for (const auto& [lightness, i] : order) {
+        const EasyColor& e = c[size_t(i)];
+        L.push_back(lightness);
+        a.push_back(e.a);
+        b.push_back(e.b);
+        C.push_back(ColorDifference::chroma(e.a, e.b));
+        index.push_back(i);
+    }
+}
+
+int MatchTarget::nearest(double idealL, double idealA, double idealB, double& best) const
+{
+    using ColorDifference::Cie94Estimate;
+    const Cie94Estimate estimate(idealL, idealA, idealB);
+    double skipAbove = Cie94Estimate::skipAbove(best);
+    int found = -1;
+    // Colours are visited by L from the ideal outwards, so collection order
+    // decides equal differences explicitly.
+    auto visit = [&](size_t i) {
+        if (estimate(L[i], a[i], b[i], C[i]) > skipAbove)
+            return;
+        const double d = ColorDifference::cie94SquaredWithChroma(L[i], a[i], b[i], C[i], idealL, idealA, idealB,
+                                                                 estimate.C, false);
+        if (d < best || (d == best && found >= 0 && index[i] < found)) {
+            best = d;
+            found = index[i];
+            skipAbove = Cie94Estimate::skipAbove(best);
+        }
+    };
+    // The lightness term alone, (dL / 2)^2, never exceeds the difference, and it
+    // grows with every step away from the ideal: once it passes the best so far
+    // no colour further out can beat or tie it.
+    auto beyondReach = [&](double dL) {
+        const double tL = dL / 2.0;
+        return !(std::fabs(dL) < matchWindowL) || tL * tL > skipAbove;
+    };
+    const size_t middle = size_t(std::partition_point(L.begin(), L.end(), [&](double v) { return v < idealL; })
+                                 - L.begin());
+    for (size_t i = middle; i < L.size() && !beyondReach(L[i] - idealL); ++i)
+        visit(i);
+    for (size_t i = middle; i-- > 0 && !beyondReach(L[i] - idealL);)
+        visit(i);
+    return found;
+}
 
 int clampCount(int kind, int count)
 {
@@ -78,8 +149,7 @@ int clampCount(int kind, int count)
     return std::clamp(count, k.minCount, k.maxCount);
 }
 
-HarmonySeries computeHue(const CompleteColor& input, int count, const std::vector<EasyColor>* collection,
-                         bool match)
+HarmonySeries computeHue(const CompleteColor& input, int count, const MatchTarget& target, bool match)
 {
     count = clampCount(Hue, count);
     const double step = 360.0 / count;
@@ -90,20 +160,38 @@ HarmonySeries computeHue(const CompleteColor& input, int count, const std::vecto
     for (int i = 0; i < count; ++i)
         hlc.push_back({input.H + step * i, input.L(), C});
     HarmonySeries series = build(Hue, hlc);
-    matchIfAsked(series, collection, match);
+    matchIfAsked(series, target, match);
     return series;
+}
+
+HarmonySeries computeLight(const CompleteColor& input, double minimum, double maximum, int count,
+                           const MatchTarget& target, bool match)
+{
+    return computeSeries(Lightness, input, minimum, maximum, count, target, match);
+}
+
+HarmonySeries computeChroma(const CompleteColor& input, double minimum, double maximum, int count,
+                            const MatchTarget& target, bool match)
+{
+    return computeSeries(Chroma, input, minimum, maximum, count, target, match);
+}
+
+HarmonySeries computeHue(const CompleteColor& input, int count, const std::vector<EasyColor>* collection,
+                         bool match)
+{
+    return computeHue(input, count, targetFor(collection, match), match);
 }
 
 HarmonySeries computeLight(const CompleteColor& input, double minimum, double maximum, int count,
                            const std::vector<EasyColor>* collection, bool match)
 {
-    return computeSeries(Lightness, input, minimum, maximum, count, collection, match);
+    return computeLight(input, minimum, maximum, count, targetFor(collection, match), match);
 }
 
 HarmonySeries computeChroma(const CompleteColor& input, double minimum, double maximum, int count,
                             const std::vector<EasyColor>* collection, bool match)
 {
-    return computeSeries(Chroma, input, minimum, maximum, count, collection, match);
+    return computeChroma(input, minimum, maximum, count, targetFor(collection, match), match);
 }
 
 std::vector<double> seriesSteps(int kind, double inputValue, double minimum, double maximum, int count,
@@ -135,45 +223,22 @@ std::vector<double> seriesSteps(int kind, double inputValue, double minimum, dou
     return steps;
 }
 
-void matchReals(HarmonySeries& series, const std::vector<EasyColor>& collection)
+void matchReals(HarmonySeries& series, const MatchTarget& target)
 {
-    const size_t n = collection.size();
-    std::vector<double> L(n), A(n), B(n), C(n);
-    for (size_t i = 0; i < n; ++i) {
-        L[i] = collection[i].L;
-        A[i] = collection[i].a;
-        B[i] = collection[i].b;
-        C[i] = ColorDifference::chroma(A[i], B[i]);
-    }
-    // Each position keeps the first colour with the smallest difference, so the
-    // positions can be matched one after the other.
+    const std::vector<EasyColor>& collection = *target.colors();
     for (size_t j = 0; j < series.ideals.size(); ++j) {
         const EasyColor& ideal = series.ideals[j];
-        const ColorDifference::Cie94Estimate estimate(ideal.L, ideal.a, ideal.b);
         double best = series.deltas[j];
-        double skipAbove = ColorDifference::Cie94Estimate::skipAbove(best);
-        size_t found = n;
-        for (size_t i = 0; i < n; ++i) {
-            if (!(std::fabs(L[i] - ideal.L) < matchWindowL))
-                continue;
-            if (estimate(L[i], A[i], B[i], C[i]) > skipAbove)
-                continue;
-            const double d = ColorDifference::cie94SquaredWithChroma(L[i], A[i], B[i], C[i], ideal.L, ideal.a, ideal.b,
-                                                                     estimate.C, false);
-            if (d < best) {
-                best = d;
-                found = i;
-                skipAbove = ColorDifference::Cie94Estimate::skipAbove(best);
-            }
-        }
-        if (found < n) {
-            EasyColor& real = series.reals[j];
-            real.L = L[found];
-            real.a = A[found];
-            real.b = B[found];
-            real.Name = collection[found].Name;
-            series.deltas[j] = best;
-        }
+        const int found = target.nearest(ideal.L, ideal.a, ideal.b, best);
+        if (found < 0)
+            continue;
+        const EasyColor& match = collection[size_t(found)];
+        EasyColor& real = series.reals[j];
+        real.L = match.L;
+        real.a = match.a;
+        real.b = match.b;
+        real.Name = match.Name;
+        series.deltas[j] = best;
     }
 }
 
@@ -235,21 +300,38 @@ const std::vector<double>& Deltas(int kind)
     return deltasOf(kind);
 }
 
+void GetHueHarmonies(const CompleteColor& input, int count, const MatchTarget& target)
+{
+    publish(Hue, computeHue(input, count, target, DoReals[Hue]));
+}
+
+void GetLightHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
+                       const MatchTarget& target)
+{
+    publish(Lightness, computeLight(input, minimum, maximum, count, target, DoReals[Lightness]));
+}
+
+void GetChromaHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
+                        const MatchTarget& target)
+{
+    publish(Chroma, computeChroma(input, minimum, maximum, count, target, DoReals[Chroma]));
+}
+
 void GetHueHarmonies(const CompleteColor& input, int count, const std::vector<EasyColor>* collection)
 {
-    publish(Hue, computeHue(input, count, collection, DoReals[Hue]));
+    GetHueHarmonies(input, count, targetFor(collection, DoReals[Hue]));
 }
 
 void GetLightHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
                        const std::vector<EasyColor>* collection)
 {
-    publish(Lightness, computeLight(input, minimum, maximum, count, collection, DoReals[Lightness]));
+    GetLightHarmonies(input, minimum, maximum, count, targetFor(collection, DoReals[Lightness]));
 }
 
 void GetChromaHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
                         const std::vector<EasyColor>* collection)
 {
-    publish(Chroma, computeChroma(input, minimum, maximum, count, collection, DoReals[Chroma]));
+    GetChromaHarmonies(input, minimum, maximum, count, targetFor(collection, DoReals[Chroma]));
 }
 
 void reset()

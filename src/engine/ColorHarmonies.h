@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class CompleteColor;
@@ -60,10 +61,45 @@ struct HarmonySeries {
 // The count actually used: clamped to the kind's minCount..maxCount.
 int clampCount(int kind, int count);
 
+// A collection laid out for real-colour matching: L, a, b and chroma of every
+// colour in arrays of their own, ordered by L, each with its index in the
+// collection, so that a match visits only the colours near the ideal in L.
+// Built once per collection; it refers to the collection for the names, so the
+// collection must outlive it unchanged. Colours whose L is not a number are
+// left out: they never lie within matchWindowL.
+class MatchTarget {
+public:
+    MatchTarget() = default;
+    // collection may be null: an empty target.
+    explicit MatchTarget(const std::vector<EasyColor>* collection);
+
+    bool empty() const { return L.empty(); }
+    std::size_t size() const { return L.size(); }
+    const std::vector<EasyColor>* colors() const { return mColors; }
+
+    // The collection index of the first colour, in collection order, with the
+    // smallest difference to (L, a, b) below `best` among those within
+    // matchWindowL in L; -1 when there is none. best receives its difference.
+    int nearest(double L, double a, double b, double& best) const;
+
+private:
+    const std::vector<EasyColor>* mColors = nullptr;
+    std::vector<double> L, a, b, C;
+    std::vector<int> index;
+};
+
 // ---- Pure computations ------------------------------------------------------------
 // collection may be null (no collection loaded); matchReals off, or a null or
 // empty collection, leaves every real colour a copy of its ideal.
 
+// Callers that match often against one collection keep a MatchTarget of it;
+// the overloads with the collection lay it out for the one call.
+
+HarmonySeries computeHue(const CompleteColor& input, int count, const MatchTarget& target, bool matchReals);
+HarmonySeries computeLight(const CompleteColor& input, double minimum, double maximum, int count,
+                           const MatchTarget& target, bool matchReals);
+HarmonySeries computeChroma(const CompleteColor& input, double minimum, double maximum, int count,
+                            const MatchTarget& target, bool matchReals);
 HarmonySeries computeHue(const CompleteColor& input, int count, const std::vector<EasyColor>* collection,
                          bool matchReals);
 HarmonySeries computeLight(const CompleteColor& input, double minimum, double maximum, int count,
@@ -79,7 +115,7 @@ std::vector<double> seriesSteps(int kind, double inputValue, double minimum, dou
 // For each ideal, the first collection colour (in collection order) with the
 // smallest DeltaEReverse among those within matchWindowL in L. Fills reals and
 // deltas of series; positions with no such colour are left as they are.
-void matchReals(HarmonySeries& series, const std::vector<EasyColor>& collection);
+void matchReals(HarmonySeries& series, const MatchTarget& target);
 
 // The start limits the window gives a new input colour: lightness L / 2, L and
 // (L + 100) / 2; chroma C / 2, C and (C + 135) / 2, C being held to 0..135 first.
@@ -114,6 +150,11 @@ const std::vector<EasyColor>& Reals(int kind);
 const std::vector<double>& Deltas(int kind);
 
 // Run the computation of one kind with DoReals of that kind and publish it.
+void GetHueHarmonies(const CompleteColor& input, int count, const MatchTarget& target);
+void GetLightHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
+                       const MatchTarget& target);
+void GetChromaHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
+                        const MatchTarget& target);
 void GetHueHarmonies(const CompleteColor& input, int count, const std::vector<EasyColor>* collection);
 void GetLightHarmonies(const CompleteColor& input, double minimum, double maximum, int count,
                        const std::vector<EasyColor>* collection);

@@ -154,6 +154,49 @@ TEST(HarmonyCanvasDrawing, InitTwiceWithTheSameColoursGivesTheSamePicture)
     EXPECT_EQ(inited.count(), 1);
 }
 
+TEST(HarmonyCanvasDrawing, AFigureRedrawnOverAnEarlierOneEqualsAFreshOne)
+{
+    // The canvas keeps its figure and scratch pictures between colours: what it
+    // shows after new colours or places must be what a new canvas shows.
+    QList<QColor> changed = palette(7);
+    changed[4] = QColor(20, 90, 160);
+    const struct {
+        int hType;
+        QList<QColor> before, after;
+        int hueBefore, hueAfter, harmBefore, harmAfter;
+    } cases[] = {
+        {0, palette(9), palette(9), 123, 200, 0, 0},
+        {0, palette(9), palette(6), 123, 123, 0, 0},
+        {0, palette(6), palette(2), 40, 40, 0, 0},
+        {1, palette(7), palette(7), 0, 0, 3, 5},
+        {2, palette(7), changed, 0, 0, 3, 3},
+        {1, palette(7), palette(12), 0, 0, 3, 3},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.hType << " " << k.before.size() << " to " << k.after.size());
+        auto reused = std::make_unique<harmoniesCanvas>();
+        reused->hType = k.hType;
+        const int side = k.hType == 0 ? 192 : 186;
+        reused->resize(side, side);
+        reused->open();
+        reused->startHarm = k.harmBefore;
+        reused->Init(k.before, k.hueBefore);
+        reused->SetPetal(1);
+        reused->startHarm = k.harmAfter;
+        reused->Init(k.after, k.hueAfter);
+
+        auto fresh = std::make_unique<harmoniesCanvas>();
+        fresh->hType = k.hType;
+        fresh->resize(side, side);
+        fresh->open();
+        fresh->startHarm = k.harmAfter;
+        fresh->Init(k.after, k.hueAfter);
+        fresh->SetPetal(1);
+        EXPECT_EQ(reused->picture(), fresh->picture());
+        EXPECT_EQ(reused->GetPDFPicture(), fresh->GetPDFPicture());
+    }
+}
+
 // ---- The halo -----------------------------------------------------------------
 
 // The first pixel along the arc at radius r, going from petal k's direction

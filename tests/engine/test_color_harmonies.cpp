@@ -2,11 +2,13 @@
 // the published module arrays.
 #include "Cie116Reference.h"
 #include "EngineTestSupport.h"
+#include "HarmonyPlainMatching.h"
 #include "engine/ColorHarmonies.h"
 #include "engine/CompleteColor.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -164,6 +166,66 @@ TEST(HarmonyMatching, BruteForceOracle)
                     EXPECT_EQ(real.L, collection[size_t(found)].L);
                     EXPECT_EQ(real.b, collection[size_t(found)].b);
                     EXPECT_TRUE(real.YString.isEmpty());
+                }
+            }
+        }
+    }
+}
+
+TEST(HarmonyMatching, PreparedTargetAgreesWithThePlainLoop)
+{
+    // The prepared target visits colours by L from the ideal outwards and stops
+    // early; the outcome must be the plain loop's bit for bit, ties included.
+    resetEngine();
+    const CompleteColor input = hlcColour(40, 50, 30);
+    const EasyColor ideal = computeLight(input, 50, 50, 3, nullptr, false).ideals[0];
+    const double L = ideal.L, a = ideal.a, b = ideal.b;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    auto colours = [](std::initializer_list<std::array<double, 3>> labs) {
+        std::vector<EasyColor> v;
+        for (const auto& lab : labs)
+            v.emplace_back(lab[0], lab[1], lab[2], QStringLiteral("Tone %1").arg(v.size()));
+        return v;
+    };
+    // Random colours on a coarse grid: many equal differences at unequal L.
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> grid(-8, 8);
+    std::vector<EasyColor> coarse;
+    for (int i = 0; i < 3000; ++i)
+        coarse.emplace_back(50 + 5 * grid(gen), 10 * grid(gen), 10 * grid(gen), QStringLiteral("Grid %1").arg(i));
+    const struct {
+        const char* what;
+        std::vector<EasyColor> collection;
+    } cases[] = {
+        {"equal differences, the later one darker", colours({{L + 3, a, b}, {L - 3, a, b}})},
+        {"equal differences, the earlier one darker", colours({{L - 3, a, b}, {L + 3, a, b}})},
+        {"twins apart in the collection",
+         colours({{L + 1, a, b + 2}, {L - 6, a, b}, {L + 1, a, b + 2}, {L, a + 9, b}})},
+        {"the window's edges", colours({{L + 15, a, b}, {L - 15, a, b}, {L + 14.999, a, b}, {L - 14.999, a, b}})},
+        {"not a number, infinite", colours({{nan, a, b}, {L, nan, b}, {inf, a, b}, {-inf, a, b}, {L + 9, a, b}})},
+        {"nothing within reach", colours({{L + 40, a, b}, {L - 30, a, b}})},
+        {"a coarse grid", coarse},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MatchTarget target(&c.collection);
+        for (const CompleteColor& in : {input, hlcColour(200, 35, 60), hlcColour(330, 72, 5)}) {
+            HarmonySeries want[] = {computeHue(in, 20, nullptr, false), computeLight(in, 0, 100, 15, nullptr, false),
+                                    computeChroma(in, 0, 135, 15, nullptr, false),
+                                    computeLight(in, 50, 50, 3, nullptr, false)};
+            const HarmonySeries got[] = {computeHue(in, 20, target, true), computeLight(in, 0, 100, 15, target, true),
+                                         computeChroma(in, 0, 135, 15, target, true),
+                                         computeLight(in, 50, 50, 3, &c.collection, true)};
+            for (size_t k = 0; k < std::size(want); ++k) {
+                plainMatching(want[k], c.collection);
+                ASSERT_EQ(got[k].reals.size(), want[k].reals.size());
+                for (size_t j = 0; j < want[k].reals.size(); ++j) {
+                    SCOPED_TRACE(testing::Message() << "series " << k << " position " << j);
+                    EXPECT_EQ(got[k].reals[j].Name, want[k].reals[j].Name);
+                    EXPECT_EQ(got[k].reals[j].L, want[k].reals[j].L);
+                    EXPECT_EQ(got[k].reals[j].b, want[k].reals[j].b);
+                    EXPECT_EQ(got[k].deltas[j], want[k].deltas[j]);
                 }
             }
         }

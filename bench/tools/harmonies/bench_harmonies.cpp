@@ -1,33 +1,44 @@
-// The harmonies window on the largest sample colour system: opening it (the
-// controls, loading the system, the three harmonies twice, first ideal then
-// matched to real colours, and the lists and canvases), and one step of the
-// lightness slider with real-colour matching (computation, list and canvas),
-// and a new input colour (all three harmonies with their lists and canvases).
+// The harmonies window on the largest sample colour system and on a generated
+// system of 65,536 colours (argument 0 and 1): opening it, a new input colour
+// (all three harmonies with real colours, their lists and canvases) and one
+// step of the lightness slider (its harmony, list and canvas).
+//
+// Beside each figure, in the same run, the baseline: the same harmonies
+// computed by the engine alone and matched to the collection by the plain
+// loop (every colour of the collection for every position), counter
+// "plain_ms"; "ratio" is the window's time over it.
 #include "colourinput/ColorInputPanel.h"
 #include "common/bench_support.h"
 #include "controls/bench_app.h"
 #include "controls/platform/Platform.h"
 #include "controls/sliders/hSlider.h"
 #include "data/CSFiles.h"
-#include "engine/CMYKLookup.h"
+#include "data/collection_fixtures.h"
+#include "engine/ColorHarmonies.h"
+#include "engine/HarmonyPlainMatching.h"
 #include "tools/harmonies/wndHarmonies.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
 
 namespace {
 
-// Registers the sample colour systems and keeps the largest one only, so
-// that the window opens on it. Its colour count is returned.
+const QString kGenerated = QStringLiteral("Zelvo Grossbestand");
 QString largest;
+size_t largestCount = 0;
 
-size_t setUp()
+// Registers the largest sample system and a generated one of 65,536 colours,
+// and only those two.
+void setUp()
 {
-    static size_t count = 0;
     static bool done = false;
     if (done)
-        return count;
+        return;
     done = true;
     benchctl::app();
     benchsupport::setUpEngine();
@@ -39,16 +50,34 @@ size_t setUp()
         std::vector<CSFiles::ColorRow> rows;
         std::vector<EasyColor> colours;
         CSFiles::ReadSystemToListAndArray(it.value(), rows, colours);
-        if (colours.size() > count) {
-            count = colours.size();
+        if (colours.size() > largestCount) {
+            largestCount = colours.size();
             largest = it.key();
         }
     }
     const QString path = CSFiles::ColorSystems.value(largest);
+    static QTemporaryDir dir;
+    std::mt19937 gen(65536);
+    std::uniform_real_distribution<float> l(2, 98), ab(-90, 90);
+    QByteArray bytes = fixture::header("clf", kGenerated.toUtf8());
+    for (int i = 0; i < 65536; ++i)
+        fixture::record(bytes, "Ton " + QByteArray::number(i), l(gen), ab(gen), ab(gen));
     CSFiles::ColorSystems.clear();
     CSFiles::ColorSystems.insert(largest, path);
+    CSFiles::ColorSystems.insert(kGenerated, fixture::write(dir.path(), kGenerated + ".vtq", bytes));
     Platform::setScreenSize([] { return QSize(1280, 1024); });
-    return count;
+}
+
+QString systemOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? largest : kGenerated;
+}
+
+class wndHarmonies* openOn(const QString& system)
+{
+    class wndHarmonies* w = wndHarmonies();
+    w->inputColor->pmSystems()->setCurrentText(system);
+    return w;
 }
 
 void closeWindow(QWidget* w)
@@ -57,9 +86,58 @@ void closeWindow(QWidget* w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The baseline of one kind (-1: all three) as the window would compute it now.
+void plainHarmonies(const class wndHarmonies& w, int kind)
+{
+    using namespace ColorHarmonies;
+    const std::vector<EasyColor>& collection = *w.inputColor->SysColors();
+    HarmonySeries s;
+    if (kind == -1 || kind == Hue) {
+        s = computeHue(w.initColor, w.panel(Hue).count(), nullptr, false);
+        plainMatching(s, collection);
+        benchmark::DoNotOptimize(s.deltas.data());
+    }
+    if (kind == -1 || kind == Lightness) {
+        const HarmonyPanel& p = w.panel(Lightness);
+        s = computeLight(w.initColor, p.lowerBound(), p.upperBound(), p.count(), nullptr, false);
+        plainMatching(s, collection);
+        benchmark::DoNotOptimize(s.deltas.data());
+    }
+    if (kind == -1 || kind == Chroma) {
+        const HarmonyPanel& p = w.panel(Chroma);
+        s = computeChroma(w.initColor, p.lowerBound(), p.upperBound(), p.count(), nullptr, false);
+        plainMatching(s, collection);
+        benchmark::DoNotOptimize(s.deltas.data());
+    }
+}
+
+// Times action and the baseline of kind in every iteration; the iteration
+// time is the action's.
+template <typename Action>
+void runBesideBaseline(benchmark::State& state, class wndHarmonies* w, int kind, Action action)
+{
+    using Clock = std::chrono::steady_clock;
+    double windowSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        action();
+        const auto t1 = Clock::now();
+        plainHarmonies(*w, kind);
+        const auto t2 = Clock::now();
+        const double spent = std::chrono::duration<double>(t1 - t0).count();
+        windowSeconds += spent;
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(spent);
+    }
+    const double n = double(state.iterations());
+    state.counters["plain_ms"] = plainSeconds * 1e3 / n;
+    state.counters["ratio"] = plainSeconds > 0 ? windowSeconds / plainSeconds : 0;
+    state.counters["colours"] = double(w->inputColor->SysColors()->size());
+}
+
 void BM_OpenHarmoniesWindow(benchmark::State& state)
 {
-    const size_t colours = setUp();
+    setUp();
     for (auto _ : state) {
         class wndHarmonies* w = wndHarmonies();
         benchmark::DoNotOptimize(w);
@@ -67,40 +145,38 @@ void BM_OpenHarmoniesWindow(benchmark::State& state)
         closeWindow(w);
         state.ResumeTiming();
     }
-    state.counters["colours"] = double(colours);
+    state.counters["colours"] = double(largestCount);
     state.SetLabel(largest.toStdString());
 }
 BENCHMARK(BM_OpenHarmoniesWindow)->Unit(benchmark::kMillisecond);
 
-void BM_LightnessStepWithRealColours(benchmark::State& state)
-{
-    const size_t colours = setUp();
-    class wndHarmonies* w = wndHarmonies();
-    bool up = false;
-    for (auto _ : state) {
-        up = !up;
-        w->sldLights->setValue(up ? 15 : 14);
-    }
-    state.counters["colours"] = double(colours);
-    state.SetLabel(largest.toStdString());
-    closeWindow(w);
-}
-BENCHMARK(BM_LightnessStepWithRealColours)->Unit(benchmark::kMillisecond);
-
 void BM_NewInputColour(benchmark::State& state)
 {
-    const size_t colours = setUp();
-    class wndHarmonies* w = wndHarmonies();
+    setUp();
+    class wndHarmonies* w = openOn(systemOf(state));
     const EasyColor a(55, 40, 20, QString()), b(70, -30, 45, QString());
     bool flip = false;
-    for (auto _ : state) {
+    runBesideBaseline(state, w, -1, [&] {
         flip = !flip;
         w->inputColor->SetUserColor(flip ? a : b);
-    }
-    state.counters["colours"] = double(colours);
-    state.SetLabel(largest.toStdString());
+    });
+    state.SetLabel(systemOf(state).toStdString());
     closeWindow(w);
 }
-BENCHMARK(BM_NewInputColour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewInputColour)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LightnessStep(benchmark::State& state)
+{
+    setUp();
+    class wndHarmonies* w = openOn(systemOf(state));
+    bool up = false;
+    runBesideBaseline(state, w, ColorHarmonies::Lightness, [&] {
+        up = !up;
+        w->panel(1).slider->setValue(up ? 15 : 14);
+    });
+    state.SetLabel(systemOf(state).toStdString());
+    closeWindow(w);
+}
+BENCHMARK(BM_LightnessStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

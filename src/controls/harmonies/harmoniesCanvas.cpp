@@ -21,14 +21,23 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kShadow(0x10, 0x10, 0x10); // the halo's near black
 const QColor kBlurMask(0x90, 0x90, 0x90); // lets a shifted copy show through partly
 
+// A scratch picture of w by h; one of that size is kept as it is, since every
+// use draws all it reads.
+void keepSized(MaskedPicture& pic, int w, int h)
+{
+    if (pic.image.size() != QSize(w, h) || pic.mask.size() != QSize(w, h))
+        pic = MaskedPicture(w, h);
+}
+
 // The input colour's dot: a black disc with a white ring, the rest of the
 // picture masked away.
-MaskedPicture markerPicture(int side, const QRect& box)
+void paintMarker(MaskedPicture& pic, int side, const QRect& box)
 {
-    MaskedPicture pic(side, side);
+    keepSized(pic, side, side);
+    pic.image.fill(Qt::white);
     pic.mask.fill(Qt::white);
     if (box.isEmpty())
-        return pic;
+        return;
     {
         Graphics m(pic.mask);
         ObjectExtends::FillElipse(m, box.x(), box.y(), box.width(), box.height(), kBlack);
@@ -36,7 +45,29 @@ MaskedPicture markerPicture(int side, const QRect& box)
     Graphics g(pic.image);
     ObjectExtends::FillElipse(g, box.x(), box.y(), box.width(), box.height(), kBlack);
     ObjectExtends::DrawElipse(g, box.x(), box.y(), box.width(), box.height(), kWhite, 1, 1);
-    return pic;
+}
+
+// The part r of a picture, sharing its pixels.
+QImage partOf(const QImage& picture, const QRect& r)
+{
+    return QImage(picture.constBits() + r.y() * picture.bytesPerLine() + r.x() * 4, r.width(), r.height(),
+                  picture.bytesPerLine(), picture.format());
+}
+
+// Draws source onto target (same size, same place) within the box drawn on its
+// mask: beyond it the mask hides everything, so the pixels are those of
+// drawing the whole picture.
+void drawWithin(QImage& target, const MaskedPicture& source, const QRect& box)
+{
+    const QRect r = box.adjusted(-2, -2, 2, 2) & source.image.rect() & source.mask.rect() & target.rect();
+    if (!r.isEmpty())
+        DrawThroughMask(target, partOf(source.image, r), partOf(source.mask, r), r.x(), r.y());
+}
+
+// The marker drawn onto target.
+void drawMarker(QImage& target, const MaskedPicture& marker, const QRect& box)
+{
+    drawWithin(target, marker, box);
 }
 
 // A round figure's mask: the disc of the square side by side shows.
@@ -68,7 +99,7 @@ void drawPetal(QImage& target, MaskedPicture& scratch, const PetalDiscs& d, cons
         ObjectExtends::FillElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), colour);
         ObjectExtends::DrawElipse(g, d.outer.x(), d.outer.y(), d.outer.width(), d.outer.height(), kWhite, 1, 1);
     }
-    DrawMasked(target, scratch, 0, 0);
+    drawWithin(target, scratch, d.outer);
 }
 
 // Two colours: colour 0 above, colour 1 below a white line through the middle,
@@ -132,6 +163,7 @@ void harmoniesCanvas::Event_Open()
         ObjectExtends::FillRoundRectangle(m, 0, 0, side, side, 10, 10, kBlack);
     }
     overIndex = -1;
+    figureCurrent = false;
     UpdateContent();
 }
 
@@ -140,6 +172,9 @@ void harmoniesCanvas::Event_Open()
 void harmoniesCanvas::Init(const QList<QColor>& colours, int startHue)
 {
     open(); // the pictures exist from here on
+    // The same colours at the same places give the same figure: it is kept.
+    const bool unchanged = figureCurrent && colours == samples && startHue == geo.startHue
+        && startHarm == geo.startHarm;
     samples = colours;
     geo = withColours(geo, static_cast<int>(colours.size()), startHue, startHarm);
     emit NewMaximumScroll(geo.colours());
@@ -147,13 +182,17 @@ void harmoniesCanvas::Init(const QList<QColor>& colours, int startHue)
     if (overIndex > geo.colorCount)
         overIndex = -1;
 
-    tBlur = MaskedPicture(geo.petWidth, geo.iWidth);
-    tmpPetal = MaskedPicture(geo.petWidth, geo.iWidth);
-    pBlur = NewOpaquePicture(geo.petWidth, geo.iWidth);
-    initColorPic = markerPicture(geo.iWidth, geo.markerBox);
+    if (!unchanged) {
+        keepSized(tBlur, geo.petWidth, geo.iWidth);
+        keepSized(tmpPetal, geo.petWidth, geo.iWidth);
+        if (pBlur.size() != QSize(geo.petWidth, geo.iWidth))
+            pBlur = NewOpaquePicture(geo.petWidth, geo.iWidth);
+        paintMarker(initColorPic, geo.iWidth, geo.markerBox);
 
-    DrawHarmonies();
-    UpdateContent();
+        DrawHarmonies();
+        figureCurrent = true;
+        UpdateContent();
+    }
     emit Inited();
 }
 
@@ -197,7 +236,7 @@ void harmoniesCanvas::DrawLCD()
 
 void harmoniesCanvas::MarkFirstColor(QImage& target) const
 {
-    DrawMasked(target, initColorPic, 0, 0);
+    drawMarker(target, initColorPic, geo.markerBox);
 }
 
 // ---- The halo ---------------------------------------------------------------------
@@ -246,7 +285,7 @@ void harmoniesCanvas::BuildBluredPetal(int k)
         DrawMasked(BluredPetal.image, tBlur, whole, bands);
     // 7. The marker stays on top of its own colour.
     if (k == 0 || k == startHarm)
-        DrawMasked(BluredPetal.image, initColorPic, 0, 0);
+        MarkFirstColor(BluredPetal.image);
 }
 
 // ---- Composing the frame ------------------------------------------------------------
@@ -427,7 +466,8 @@ QImage harmoniesCanvas::GetPDFPicture() const
     const int side = r.side;
     if (!geo.hasFigure())
         return NewPicture(side, side);
-    const MaskedPicture marker = markerPicture(side, r.markerBox);
+    MaskedPicture marker;
+    paintMarker(marker, side, r.markerBox);
     MaskedPicture result(side, side);
     MaskedPicture scratch(side, side);
     if (hType == 0) {
@@ -437,14 +477,14 @@ QImage harmoniesCanvas::GetPDFPicture() const
         } else {
             drawSplitDisc(result.image, side, toInt(r.N), samples[0], samples[1], geo.startKnobAngle + kQuarterTurn);
         }
-        DrawMasked(result.image, marker, 0, 0);
+        drawMarker(result.image, marker, r.markerBox);
         paintDiscMask(result.mask, side);
         return result.shown();
     }
     scratch.mask.fill(Qt::black);
     scratch.image.fill(Qt::white);
     drawBands(scratch.image, samples, r.u, side);
-    DrawMasked(scratch.image, marker, 0, 0);
+    drawMarker(scratch.image, marker, r.markerBox);
     DrawThroughMask(result.image, scratch.image, QImage(), QRect(0, 0, side, side),
                     QRect(0, 0, toInt(r.v), side));
     return result.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -98,6 +98,8 @@ private:
     bool entered = false;
     int startXDrag = 0;
 
+    // permIris holds the figure of the colours and places in samples and geo.
+    bool figureCurrent = false;
     MaskedPicture pContent, Iris, permIris, Petal, BluredPetal, initColorPic;
     MaskedPicture tBlur, tmpPetal;
     QImage pBlur;

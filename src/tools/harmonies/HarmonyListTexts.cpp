@@ -32,7 +32,7 @@ int kindFor(bool realColours, int tab)
     return tab >= Lab && tab <= CMYK ? tab : Lab;
 }
 
-std::vector<Row> buildRows(int kind, std::vector<EasyColor>& colours, const std::vector<double>& deltas)
+std::vector<Row> buildRows(int kind, const std::vector<EasyColor>& colours, const std::vector<double>& deltas)
 {
     std::vector<Row> rows;
     rows.reserve(colours.size());
@@ -41,7 +41,7 @@ std::vector<Row> buildRows(int kind, std::vector<EasyColor>& colours, const std:
     if (kind == CMYK)
         printed.emplace();
     for (size_t p = 0; p < colours.size(); ++p) {
-        EasyColor& c = colours[p];
+        EasyColor c = colours[p]; // its screen RGB and print values are filled in here
         Row row;
         Cells& cell = row.cells;
         row.colour = c.RGBColor(); // also fills Red, Green, Blue
@@ -106,10 +106,9 @@ std::array<int, kColumns> columnWidths(int kind, int width)
     const int shared = kind == CMYK ? 4 : 3;
     widths[0] = kRowHeight;
     const int rest = std::max(width - kRowHeight, 0);
-    // Equal shares; the last value column takes the pixels the division leaves.
+    // Equal shares; the pixels the division leaves go one a column from the left.
     for (int k = 1; k <= shared; ++k)
-        widths[size_t(k)] = rest / shared;
-    widths[size_t(shared)] += rest % shared;
+        widths[size_t(k)] = rest / shared + (k <= rest % shared ? 1 : 0);
     return widths;
 }
 

@@ -39,9 +39,9 @@ struct Row {
 
 // One row per colour, row i for position i. deltas (squared differences ideal
 // to real) are read by the real-colour list only; a missing entry reads as 0.
-// The CMYK list looks every colour up in the CMYK book H and keeps the values
-// in the colour; its swatch is the printed colour.
-std::vector<Row> buildRows(int kind, std::vector<EasyColor>& colours, const std::vector<double>& deltas);
+// The CMYK list looks every colour up in the CMYK book H; its swatch is the
+// printed colour. The colours stay as they are.
+std::vector<Row> buildRows(int kind, const std::vector<EasyColor>& colours, const std::vector<double>& deltas);
 
 // The widths of the eight columns for a list whose rows are `width` pixels wide.
 std::array<int, kColumns> columnWidths(int kind, int width);

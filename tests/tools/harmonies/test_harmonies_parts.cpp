@@ -219,7 +219,7 @@ TEST_F(HarmonyRowsTest, TheCmykListShowsBookHValuesAndThePrintedColour)
     EXPECT_EQ((Cells{rows[0].cells[0], rows[0].cells[1], rows[0].cells[2], rows[0].cells[3], rows[0].cells[4]}),
               (Cells{"CMYK", "100", "30", "60", "0"}));
     EXPECT_EQ(rows[1].cells[4], QStringLiteral("90"));
-    EXPECT_EQ(source[0].Cyan, 100) << "the engine's colour keeps its print values";
+    EXPECT_EQ(source[0].Cyan, colours()[0].Cyan) << "the engine's colour stays as it is";
     CompleteColor printed;
     printed.CMYKSetTo(100, 30, 60, 0);
     EXPECT_EQ(rows[0].colour, printed.GetRGBColor());
@@ -230,9 +230,12 @@ TEST_F(HarmonyRowsTest, TheCmykListShowsBookHValuesAndThePrintedColour)
 TEST(HarmonyListTest, ColumnWidthsByKind)
 {
     using W = std::array<int, kColumns>;
-    EXPECT_EQ(columnWidths(Lab, 166), (W{14, 50, 50, 52, 0, 0, 0, 0}));
-    EXPECT_EQ(columnWidths(RGB, 180), (W{14, 55, 55, 56, 0, 0, 0, 0}));
-    EXPECT_EQ(columnWidths(CMYK, 180), (W{14, 41, 41, 41, 43, 0, 0, 0}));
+    // What the division leaves goes one pixel a column from the left.
+    EXPECT_EQ(columnWidths(Lab, 178), (W{14, 55, 55, 54, 0, 0, 0, 0}));
+    EXPECT_EQ(columnWidths(RGB, 180), (W{14, 56, 55, 55, 0, 0, 0, 0}));
+    EXPECT_EQ(columnWidths(HLC, 176), (W{14, 54, 54, 54, 0, 0, 0, 0}));
+    EXPECT_EQ(columnWidths(CMYK, 164), (W{14, 38, 38, 37, 37, 0, 0, 0}));
+    EXPECT_EQ(columnWidths(CMYK, 181), (W{14, 42, 42, 42, 41, 0, 0, 0}));
     EXPECT_EQ(columnWidths(Real, 180), (W{180, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(columnWidths(HLC, 0), (W{14, 0, 0, 0, 0, 0, 0, 0}));
     for (int k = 0; k < kColumns; ++k)

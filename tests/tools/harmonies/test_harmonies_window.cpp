@@ -23,7 +23,9 @@
 #include "data/CSFiles.h"
 #include "engine/ColorHarmonies.h"
 #include "engine/NumberFormat.h"
+#include "tools/harmonies/HarmonyKinds.h"
 #include "tools/harmonies/HarmonyListBox.h"
+#include "tools/harmonies/HarmonyPanel.h"
 #include "tools/harmonies/ProgressWheel.h"
 #include "tools/harmonies/wndHarmonies.h"
 
@@ -81,11 +83,18 @@ protected:
     QStringList column(int panel, int c) const
     {
         QStringList out;
-        for (int r = 0; r < w->lstHLCG[size_t(panel)]->ListCount(); ++r)
-            out << w->lstHLCG[size_t(panel)]->Cell(r, c);
+        for (int r = 0; r < w->panel(panel).list->ListCount(); ++r)
+            out << w->panel(panel).list->Cell(r, c);
         return out;
     }
     QPoint inClient(QWidget* child) const { return child->mapTo(w->canvas, QPoint(0, 0)); }
+    // The lightness and the chroma limits as their labels show them.
+    static QStringList limitTexts(const class wndHarmonies& window)
+    {
+        const HarmonyPanel &light = window.panel(1), &chroma = window.panel(2);
+        return {light.lowerLimit->text(), light.upperLimit->text(), chroma.lowerLimit->text(),
+                chroma.upperLimit->text()};
+    }
 
     QPointer<class wndHarmonies> w;
 };
@@ -106,29 +115,28 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
     EXPECT_FALSE(w->inputColor->SysColors()->empty()) << "the fourth colour system is loaded";
 
     // Counts and limits: L 60 gives 30..80; C = 74.33 gives 37..104.
-    EXPECT_EQ(w->lblStepsVal[0]->text(), QStringLiteral("6"));
-    EXPECT_EQ(w->lblStepsVal[1]->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->lblStepsVal[2]->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->hueNumber, 6);
-    const QStringList limits{w->lblLights[0]->text(), w->lblLights[1]->text(), w->lblLights[2]->text(),
-                             w->lblLights[3]->text()};
+    EXPECT_EQ(w->panel(0).stepsValue->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->panel(1).stepsValue->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->panel(2).stepsValue->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->panel(0).lastCount(), 6);
+    const QStringList limits = limitTexts(*w);
     EXPECT_EQ(limits, (QStringList{"30", "80", "37", "104"}));
-    EXPECT_EQ(w->limitsLight->middleValue(), 60);
-    EXPECT_EQ(w->limitsChromas->middleValue(), 74);
+    EXPECT_EQ(w->panel(1).limits->middleValue(), 60);
+    EXPECT_EQ(w->panel(2).limits->middleValue(), 74);
 
     // Every panel lists the nearest real colours of the engine's last computation.
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const size_t i = size_t(k);
-        EXPECT_TRUE(w->chkIdealReal[i]->Value());
+        EXPECT_TRUE(w->panel(i).check->Value());
         EXPECT_TRUE(ColorHarmonies::DoReals[i]);
-        EXPECT_EQ(w->scrollHLCG[i]->PageStep, 9);
-        EXPECT_TRUE(w->tabs(k)->isHidden());
-        EXPECT_FALSE(w->lblCNames[i]->isHidden());
-        EXPECT_TRUE(w->progressWheels[i]->isHidden());
+        EXPECT_EQ(w->panel(i).bar->PageStep, 9);
+        EXPECT_TRUE(w->panel(k).tabs->isHidden());
+        EXPECT_FALSE(w->panel(i).name->isHidden());
+        EXPECT_TRUE(w->panel(i).wheel->isHidden());
         const std::vector<EasyColor>& reals = ColorHarmonies::Reals(k);
-        ASSERT_EQ(w->lstHLCG[i]->ListCount(), k == 0 ? 6 : 7);
-        ASSERT_EQ(int(reals.size()), w->lstHLCG[i]->ListCount());
+        ASSERT_EQ(w->panel(i).list->ListCount(), k == 0 ? 6 : 7);
+        ASSERT_EQ(int(reals.size()), w->panel(i).list->ListCount());
         QStringList names, deltas;
         for (size_t r = 0; r < reals.size(); ++r) {
             names << reals[r].Name;
@@ -138,9 +146,9 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
         EXPECT_EQ(column(k, 4), deltas);
         EXPECT_NE(names.count(ColorHarmonies::idealName()), names.size()) << "some real colours were found";
         // Up to 11 rows the bar hides and the list takes its place.
-        EXPECT_TRUE(w->scrollHLCG[i]->isHidden());
-        EXPECT_EQ(w->lstHLCG[i]->width(), 180);
-        EXPECT_EQ(w->lstHLCG[i]->columnWidth(0), 178) << "the real-colour list shows the swatch and the name";
+        EXPECT_TRUE(w->panel(i).bar->isHidden());
+        EXPECT_EQ(w->panel(i).list->width(), 180);
+        EXPECT_EQ(w->panel(i).list->columnWidth(0), 178) << "the real-colour list shows the swatch and the name";
     }
     // The first computation already runs between these limits.
     const auto& lights = ColorHarmonies::IdealsL;
@@ -148,8 +156,8 @@ TEST_F(HarmoniesWindow, OpensThroughTheRegistryOnItsStartColourWithRealColours)
     EXPECT_NEAR(lights[1].L - lights[0].L, (80.0 - 30.0) / 6, 1e-6);
     EXPECT_NEAR(lights[size_t(ColorHarmonies::lightsFirstPos)].L, 60, 1e-6);
     EXPECT_NEAR(chromas[1].C() - chromas[0].C(), (104.0 - 37.0) / 6, 1e-6);
-    EXPECT_EQ(w->cvResults[1]->startHarm, ColorHarmonies::lightsFirstPos);
-    EXPECT_EQ(w->cvResults[0]->colorCount(), 5);
+    EXPECT_EQ(w->panel(1).canvas->startHarm, ColorHarmonies::lightsFirstPos);
+    EXPECT_EQ(w->panel(0).canvas->colorCount(), 5);
 
     // A colour without a name is named by its values for the report; a new
     // name alone recomputes nothing.
@@ -173,7 +181,7 @@ TEST_F(HarmoniesWindow, WithoutAnyCollectionEveryPanelListsItsIdealColours)
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const int rows = k == 0 ? 6 : 7;
-        ASSERT_EQ(w->lstHLCG[size_t(k)]->ListCount(), rows);
+        ASSERT_EQ(w->panel(size_t(k)).list->ListCount(), rows);
         EXPECT_EQ(column(k, 0), QStringList(QList<QString>(rows, ColorHarmonies::idealName())));
         EXPECT_EQ(column(k, 4), QStringList(QList<QString>(rows, k == 0 ? "316.23" : "100.00")));
     }
@@ -197,15 +205,50 @@ TEST_F(HarmoniesWindow, BuildingTheWindowComputesNothingUntilItOpens)
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(built->chkIdealReal[i]->Value());
+        EXPECT_TRUE(built->panel(i).check->Value());
         EXPECT_FALSE(ColorHarmonies::DoReals[i]) << "the check box's handler did not run";
-        EXPECT_EQ(built->lstHLCG[i]->ListCount(), 0);
-        EXPECT_EQ(built->lblStepsVal[i]->text(), QStringLiteral("20"));
+        EXPECT_EQ(built->panel(i).list->ListCount(), 0);
+        EXPECT_EQ(built->panel(i).stepsValue->text(), QStringLiteral("20"));
     }
-    const QStringList limits{built->lblLights[0]->text(), built->lblLights[1]->text(), built->lblLights[2]->text(),
-                             built->lblLights[3]->text()};
+    const QStringList limits = limitTexts(*built);
     EXPECT_EQ(limits, (QStringList{"0", "100", "0", "135"}));
     EXPECT_TRUE(built->nameAdd.isEmpty());
+}
+
+TEST_F(HarmoniesWindow, EachPanelIsBuiltFromItsKindsRow)
+{
+    auto built = std::make_unique<class wndHarmonies>();
+    ASSERT_TRUE(open());
+    QStringList pages, stepLabels, limitLabels;
+    Platform::setUrlOpener([&](const QUrl& url) { pages << url.fileName(); });
+    for (int k = 0; k < 3; ++k) {
+        const HarmonyKinds::Row& row = HarmonyKinds::row(k);
+        SCOPED_TRACE(row.frameName);
+        const HarmonyPanel& p = w->panel(k);
+        EXPECT_EQ(p.kind, k);
+        EXPECT_EQ(p.canvas->hType, k);
+        EXPECT_EQ(p.frame->objectName(), QString::fromLatin1(row.frameName));
+        EXPECT_EQ(p.frame->FrameText(), QString::fromUtf8(row.title));
+        // The step range is the count the engine accepts; it starts at the engine's default.
+        EXPECT_EQ(p.slider->Min, ColorHarmonies::clampCount(k, 0));
+        EXPECT_EQ(p.slider->Max, ColorHarmonies::clampCount(k, 1000));
+        EXPECT_EQ(p.slider->Value(), ColorHarmonies::Kinds[size_t(k)].defaultCount);
+        EXPECT_EQ(p.stepsValue->text(), QString::number(p.slider->Value()));
+        EXPECT_EQ(p.stepsValue->alignment() & Qt::AlignHorizontal_Mask, row.stepsValueAlignment);
+        stepLabels << p.steps->objectName();
+        EXPECT_EQ(p.limits != nullptr, k != ColorHarmonies::Hue);
+        if (p.limits) {
+            EXPECT_EQ(p.limits->LCType, row.limitScale);
+            const HarmonyPanel& fresh = built->panel(k);
+            EXPECT_EQ(fresh.lowerLimit->text(), QStringLiteral("0"));
+            EXPECT_EQ(fresh.upperLimit->text(), QString::fromLatin1(row.upperLimitText));
+            limitLabels << p.lowerLimit->objectName() << p.upperLimit->objectName();
+        }
+        ctltest::click(p.help, QPoint(9, 9));
+    }
+    EXPECT_EQ(pages, (QStringList{"harmonie_komplementaer.htm", "harmonie_helligkeit.htm", "harmonie_saettigung.htm"}));
+    EXPECT_EQ(stepLabels, (QStringList{"lblSteps0", "lblSteps3", "lblSteps2"}));
+    EXPECT_EQ(limitLabels, (QStringList{"lblLights0", "lblLights1", "lblLights2", "lblLights3"}));
 }
 
 TEST_F(HarmoniesWindow, ScreenWidthDecidesThePanelsAtAFixedHeight)
@@ -221,15 +264,15 @@ TEST_F(HarmoniesWindow, ScreenWidthDecidesThePanelsAtAFixedHeight)
         EXPECT_EQ(w->canvas->size(), QSize(width, 538));
         for (int k = 0; k < 3; ++k) {
             const bool shown = k < c.panels;
-            EXPECT_EQ(!w->frame(k)->isHidden(), shown) << k;
-            EXPECT_EQ(w->frame(k)->isEnabled(), shown) << k;
+            EXPECT_EQ(!w->panel(k).frame->isHidden(), shown) << k;
+            EXPECT_EQ(w->panel(k).frame->isEnabled(), shown) << k;
             if (!shown)
                 continue;
-            EXPECT_EQ(w->frame(k)->x(), 254 + 211 * k);
+            EXPECT_EQ(w->panel(k).frame->x(), 254 + 211 * k);
             // The PDF buttons and the frames' bottoms lie inside the client area.
-            const QRect pdf(inClient(w->btnSaveAsPDF[size_t(k)]), w->btnSaveAsPDF[size_t(k)]->size());
+            const QRect pdf(inClient(w->panel(size_t(k)).pdf), w->panel(size_t(k)).pdf->size());
             EXPECT_LE(pdf.bottom(), 537);
-            EXPECT_LE(w->frame(k)->geometry().bottom(), 537);
+            EXPECT_LE(w->panel(k).frame->geometry().bottom(), 537);
         }
         closeAndForget(w);
     }
@@ -239,17 +282,17 @@ TEST_F(HarmoniesWindow, ViewButtonsMoveThePanelsAndTheirControls)
 {
     ASSERT_TRUE(open());
     ctltest::click(w->viewSelector->views()[0], QPoint(20, 20)); // hue off
-    EXPECT_TRUE(w->gbHues->isHidden());
-    EXPECT_FALSE(w->gbHues->isEnabled());
-    EXPECT_EQ(w->gbLights->x(), 254);
-    EXPECT_EQ(w->gbChromas->x(), 465);
+    EXPECT_TRUE(w->panel(0).frame->isHidden());
+    EXPECT_FALSE(w->panel(0).frame->isEnabled());
+    EXPECT_EQ(w->panel(1).frame->x(), 254);
+    EXPECT_EQ(w->panel(2).frame->x(), 465);
     EXPECT_EQ(w->canvas->width(), 676);
-    EXPECT_EQ(inClient(w->lstHLCG[1]), QPoint(266, 294)) << "a control keeps its offset to its frame";
-    EXPECT_EQ(inClient(w->cvResults[1]), QPoint(263, 31));
+    EXPECT_EQ(inClient(w->panel(1).list), QPoint(266, 294)) << "a control keeps its offset to its frame";
+    EXPECT_EQ(inClient(w->panel(1).canvas), QPoint(263, 31));
     ctltest::click(w->viewSelector->views()[0], QPoint(20, 20)); // hue on again
-    EXPECT_EQ(w->gbHues->x(), 254);
-    EXPECT_EQ(w->gbLights->x(), 465);
-    EXPECT_EQ(w->gbChromas->x(), 676);
+    EXPECT_EQ(w->panel(0).frame->x(), 254);
+    EXPECT_EQ(w->panel(1).frame->x(), 465);
+    EXPECT_EQ(w->panel(2).frame->x(), 676);
     EXPECT_EQ(w->canvas->width(), 887);
 }
 
@@ -257,24 +300,24 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
 {
     ASSERT_TRUE(open());
     auto before = arrays();
-    w->sldLights->setValue(9);
+    w->panel(1).slider->setValue(9);
     EXPECT_EQ(changedSince(before), (Changed{false, true, false}));
-    EXPECT_EQ(w->lblStepsVal[1]->text(), QStringLiteral("9"));
-    EXPECT_EQ(w->lstHLCG[1]->ListCount(), 9);
+    EXPECT_EQ(w->panel(1).stepsValue->text(), QStringLiteral("9"));
+    EXPECT_EQ(w->panel(1).list->ListCount(), 9);
 
     // The hue slider recomputes only a new count; the others every time.
     before = arrays();
-    w->sldHues->setValue(6);
-    w->sldChromas->setValue(7);
+    w->panel(0).slider->setValue(6);
+    w->panel(2).slider->setValue(7);
     EXPECT_EQ(changedSince(before), (Changed{false, false, true}));
 
     // Limits move their labels at once; the release computes from the labels.
     before = arrays();
-    w->limitsChromas->SetValues(10, 74, 120);
-    EXPECT_EQ(w->lblLights[2]->text(), QStringLiteral("10"));
-    EXPECT_EQ(w->lblLights[3]->text(), QStringLiteral("120"));
+    w->panel(2).limits->SetValues(10, 74, 120);
+    EXPECT_EQ(w->panel(2).lowerLimit->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->panel(2).upperLimit->text(), QStringLiteral("120"));
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
-    ctltest::click(w->limitsChromas, QPoint(72, 11));
+    ctltest::click(w->panel(2).limits, QPoint(72, 11));
     EXPECT_EQ(changedSince(before), (Changed{false, false, true}));
     const auto& chroma = ColorHarmonies::IdealsC;
     ASSERT_EQ(chroma.size(), 7u);
@@ -286,8 +329,7 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
     w->inputColor->SetUserColor(QStringLiteral("La*b*"), 50, 110, 90, 0);
     ASSERT_GT(w->initColor.C, 135);
     EXPECT_EQ(changedSince(before), (Changed{true, true, true}));
-    const QStringList limits{w->lblLights[0]->text(), w->lblLights[1]->text(), w->lblLights[2]->text(),
-                             w->lblLights[3]->text()};
+    const QStringList limits = limitTexts(*w);
     EXPECT_EQ(limits, (QStringList{"25", "75", "67", "135"}));
 
     // The canvases' Option-drags move the step sliders within their ranges.
@@ -300,15 +342,15 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
                     {1, 12, true, 3, 15, true}, {2, 5, false, 2, 3, true}};
     for (const auto& g : gestures) {
         SCOPED_TRACE(::testing::Message() << g.kind << (g.more ? " more " : " fewer ") << g.n);
-        w->stepSlider(g.kind)->setValue(g.start);
+        w->panel(g.kind).slider->setValue(g.start);
         before = arrays();
-        harmoniesCanvas* cv = w->cvResults[size_t(g.kind)];
+        harmoniesCanvas* cv = w->panel(size_t(g.kind)).canvas;
         if (g.more)
             emit cv->MoreHarmonies(g.n);
         else
             emit cv->FewerHarmonies(g.n);
-        EXPECT_EQ(w->stepSlider(g.kind)->Value(), g.value);
-        EXPECT_EQ(w->lblStepsVal[size_t(g.kind)]->text(), QString::number(g.value));
+        EXPECT_EQ(w->panel(g.kind).slider->Value(), g.value);
+        EXPECT_EQ(w->panel(size_t(g.kind)).stepsValue->text(), QString::number(g.value));
         EXPECT_EQ(changedSince(before)[size_t(g.kind)], g.recomputed);
     }
 }
@@ -316,8 +358,8 @@ TEST_F(HarmoniesWindow, StepsAndLimitsRecomputeOnlyTheirOwnPanel)
 TEST_F(HarmoniesWindow, ANewColourSystemRecomputesThePanelsWithRealColours)
 {
     ASSERT_TRUE(open());
-    w->chkIdealReal[0]->setValue(false);
-    w->chkIdealReal[1]->setValue(false);
+    w->panel(0).check->setValue(false);
+    w->panel(1).check->setValue(false);
     auto before = arrays();
     w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Farbkarte Linde 570"));
     EXPECT_EQ(changedSince(before), (Changed{false, false, true}));
@@ -335,7 +377,7 @@ TEST_F(HarmoniesWindow, ANewColourSystemRecomputesThePanelsWithRealColours)
     EXPECT_GT(found, 0);
 
     // With every panel on ideal colours a new system recomputes nothing.
-    w->chkIdealReal[2]->setValue(false);
+    w->panel(2).check->setValue(false);
     before = arrays();
     w->inputColor->pmSystems()->setCurrentText(QStringLiteral("Zelvo Muster"));
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
@@ -345,51 +387,51 @@ TEST_F(HarmoniesWindow, ListsShowIdealOrRealColoursWithTheirScrollBar)
 {
     ASSERT_TRUE(open());
     // Twelve hue rows need the bar: the list narrows to make room.
-    w->sldHues->setValue(12);
-    EXPECT_FALSE(w->scrollHLCG[0]->isHidden());
-    EXPECT_EQ(w->lstHLCG[0]->width(), 166);
-    EXPECT_EQ(w->scrollHLCG[0]->Maximum(), 3);
+    w->panel(0).slider->setValue(12);
+    EXPECT_FALSE(w->panel(0).bar->isHidden());
+    EXPECT_EQ(w->panel(0).list->width(), 166);
+    EXPECT_EQ(w->panel(0).bar->Maximum(), 3);
     // The bar scrolls the list; a refill starts again at the first row.
-    w->scrollHLCG[0]->setValue(1);
-    EXPECT_EQ(w->lstHLCG[0]->ScrollPosition(), 1);
-    w->sldHues->setValue(13);
-    EXPECT_EQ(w->lstHLCG[0]->ScrollPosition(), 0);
-    EXPECT_EQ(w->scrollHLCG[0]->Value(), 0);
-    w->sldHues->setValue(11);
-    EXPECT_TRUE(w->scrollHLCG[0]->isHidden());
-    EXPECT_EQ(w->lstHLCG[0]->width(), 180);
+    w->panel(0).bar->setValue(1);
+    EXPECT_EQ(w->panel(0).list->ScrollPosition(), 1);
+    w->panel(0).slider->setValue(13);
+    EXPECT_EQ(w->panel(0).list->ScrollPosition(), 0);
+    EXPECT_EQ(w->panel(0).bar->Value(), 0);
+    w->panel(0).slider->setValue(11);
+    EXPECT_TRUE(w->panel(0).bar->isHidden());
+    EXPECT_EQ(w->panel(0).list->width(), 180);
 
     // Clearing "Farbsystem" shows the ideal colours without recomputing.
     auto before = arrays();
-    ctltest::click(w->chkIdealReal[2], QPoint(10, 10));
-    EXPECT_FALSE(w->chkIdealReal[2]->Value());
+    ctltest::click(w->panel(2).check, QPoint(10, 10));
+    EXPECT_FALSE(w->panel(2).check->Value());
     EXPECT_FALSE(ColorHarmonies::DoReals[2]);
     EXPECT_EQ(changedSince(before), (Changed{false, false, false}));
-    EXPECT_FALSE(w->modeSelectorC->isHidden());
-    EXPECT_TRUE(w->lblCNames[2]->isHidden() && w->infoHLCG[2]->isHidden() && w->lblDEs[2]->isHidden());
+    EXPECT_FALSE(w->panel(2).tabs->isHidden());
+    EXPECT_TRUE(w->panel(2).name->isHidden() && w->panel(2).info->isHidden() && w->panel(2).delta->isHidden());
     QStringList lightness;
     for (const EasyColor& c : ColorHarmonies::IdealsC)
         lightness << NumberFormat::formatNumber(c.L, QStringLiteral("###.00"));
     EXPECT_EQ(column(2, 1), lightness);
     EXPECT_EQ(column(2, 0).first(), QStringLiteral("La*b*"));
-    EXPECT_EQ(w->lstHLCG[2]->columnWidth(0), 14);
+    EXPECT_EQ(w->panel(2).list->columnWidth(0), 14);
 
     // The tab strip chooses the colour space of the ideal list.
-    ctltest::click(w->modeSelectorC->labels()[1], QPoint(5, 5));
+    ctltest::click(w->panel(2).tabs->labels()[1], QPoint(5, 5));
     EXPECT_EQ(w->displayHarmonies[2], 1);
     EXPECT_EQ(w->GetInputName(2), QStringLiteral("HLC"));
     EXPECT_EQ(column(2, 0).first(), QStringLiteral("HLC"));
-    ctltest::click(w->modeSelectorC->labels()[3], QPoint(5, 5));
+    ctltest::click(w->panel(2).tabs->labels()[3], QPoint(5, 5));
     EXPECT_EQ(column(2, 0).first(), QStringLiteral("CMYK"));
-    EXPECT_GT(w->lstHLCG[2]->columnWidth(4), 0) << "four print values";
+    EXPECT_GT(w->panel(2).list->columnWidth(4), 0) << "four print values";
     EXPECT_EQ(w->GetInputName(3), QString());
 
     // Checking it again recomputes the panel with real colours.
     before = arrays();
-    ctltest::click(w->chkIdealReal[2], QPoint(10, 10));
+    ctltest::click(w->panel(2).check, QPoint(10, 10));
     EXPECT_EQ(changedSince(before), (Changed{false, false, true}));
-    EXPECT_TRUE(w->modeSelectorC->isHidden());
-    EXPECT_EQ(w->modeSelectorC->Value, 3) << "the hidden strip keeps its tab";
+    EXPECT_TRUE(w->panel(2).tabs->isHidden());
+    EXPECT_EQ(w->panel(2).tabs->Value, 3) << "the hidden strip keeps its tab";
 }
 
 TEST_F(HarmoniesWindow, OnlyTheHueListRunsRoundOnTheArrowKeys)
@@ -397,7 +439,7 @@ TEST_F(HarmoniesWindow, OnlyTheHueListRunsRoundOnTheArrowKeys)
     ASSERT_TRUE(open());
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
-        HarmonyListBox* list = w->lstHLCG[size_t(k)];
+        HarmonyListBox* list = w->panel(size_t(k)).list;
         const int last = list->ListCount() - 1;
         list->setListIndex(0);
         QTest::keyClick(list, Qt::Key_Up);
@@ -414,17 +456,17 @@ TEST_F(HarmoniesWindow, OnlyTheHueListRunsRoundOnTheArrowKeys)
 TEST_F(HarmoniesWindow, HoverSelectsTheRowAndADoubleClickAdoptsTheColour)
 {
     ASSERT_TRUE(open());
-    harmoniesCanvas* cv = w->cvResults[1];
+    harmoniesCanvas* cv = w->panel(1).canvas;
     const HarmonyGeometry::Span band = HarmonyGeometry::bandSpan(cv->geometry(), 2);
     const QPoint at(int(band.centre()), cv->height() / 2);
     ctltest::enter(cv, at);
     ctltest::hover(cv, at);
-    ASSERT_EQ(w->lstHLCG[1]->ListIndex(), 2);
+    ASSERT_EQ(w->panel(1).list->ListIndex(), 2);
     const EasyColor chosen = ColorHarmonies::RealsL[2];
-    EXPECT_EQ(w->lblCNames[1]->text(), chosen.Name);
-    EXPECT_TRUE(w->infoHLCG[1]->text().startsWith(QStringLiteral("La*b*  ") +
+    EXPECT_EQ(w->panel(1).name->text(), chosen.Name);
+    EXPECT_TRUE(w->panel(1).info->text().startsWith(QStringLiteral("La*b*  ") +
                                                   NumberFormat::formatNumber(chosen.L, QStringLiteral("###.00"))));
-    EXPECT_TRUE(w->lblDEs[1]->text().startsWith(QStringLiteral("\u2206E: ")));
+    EXPECT_TRUE(w->panel(1).delta->text().startsWith(QStringLiteral("\u2206E: ")));
     EXPECT_EQ(cv->highlighted(), 2);
 
     // A double click on the petal makes it the input colour; all panels follow.
@@ -434,17 +476,17 @@ TEST_F(HarmoniesWindow, HoverSelectsTheRowAndADoubleClickAdoptsTheColour)
     EXPECT_EQ(changedSince(before), (Changed{true, true, true}));
     EXPECT_DOUBLE_EQ(w->initColor.L(), chosen.L);
     EXPECT_DOUBLE_EQ(w->inputColor->theColor().a, chosen.a);
-    EXPECT_EQ(w->limitsLight->middleValue(), NumberFormat::toInt32(chosen.L));
+    EXPECT_EQ(w->panel(1).limits->middleValue(), NumberFormat::toInt32(chosen.L));
 
     // Leaving the canvas clears the selection and the labels.
     ctltest::hover(cv, at);
     ctltest::leave(cv);
-    EXPECT_EQ(w->lstHLCG[1]->ListIndex(), -1);
-    EXPECT_TRUE(w->lblCNames[1]->text().isEmpty());
+    EXPECT_EQ(w->panel(1).list->ListIndex(), -1);
+    EXPECT_TRUE(w->panel(1).name->text().isEmpty());
 
     // A double click on a row of an ideal list adopts the ideal colour.
-    ctltest::click(w->chkIdealReal[0], QPoint(10, 10));
-    HarmonyListBox* list = w->lstHLCG[0];
+    ctltest::click(w->panel(0).check, QPoint(10, 10));
+    HarmonyListBox* list = w->panel(0).list;
     const EasyColor ideal = ColorHarmonies::IdealsH[3];
     const QRect row = list->visualRect(list->model()->index(3, 1));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
@@ -480,17 +522,17 @@ TEST_F(HarmoniesWindow, ReportsTheRightPanelAndTableThroughButtonsAndMenu)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.panel << " " << c.real << " " << c.tab);
         const size_t i = size_t(c.panel);
-        if (w->tabs(c.panel)->Value != c.tab) {
-            w->chkIdealReal[i]->setValue(false);
-            ctltest::click(w->tabs(c.panel)->labels()[c.tab], QPoint(5, 5));
+        if (w->panel(c.panel).tabs->Value != c.tab) {
+            w->panel(i).check->setValue(false);
+            ctltest::click(w->panel(c.panel).tabs->labels()[c.tab], QPoint(5, 5));
         }
-        if (w->chkIdealReal[i]->Value() != c.real)
-            w->chkIdealReal[i]->setValue(c.real);
+        if (w->panel(i).check->Value() != c.real)
+            w->panel(i).check->setValue(c.real);
         calls.clear();
         if (c.menuItem)
             item(c.menuItem)->trigger();
         else
-            ctltest::click(w->btnSaveAsPDF[i], QPoint(20, 20));
+            ctltest::click(w->panel(i).pdf, QPoint(20, 20));
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].type, c.panel);
         EXPECT_EQ(calls[0].kind, c.kind);
@@ -529,7 +571,7 @@ TEST_F(HarmoniesWindow, MenusShortcutsAndTheSharedMenusOnce)
                                        "harmonie_saettigung.htm"}));
         // The panels' round buttons show the question mark and open the same pages.
         opened.clear();
-        for (roundButton* help : {w->btnHelpHues, w->btnHelpLights, w->btnHelpChromas}) {
+        for (roundButton* help : {w->panel(0).help, w->panel(1).help, w->panel(2).help}) {
             EXPECT_EQ(help->shapeForm, 0);
             EXPECT_FALSE(help->upMask.isNull());
             EXPECT_FALSE(help->downMask.isNull());
