@@ -8,10 +8,9 @@
 #include "controls/platform/AppRelated.h"
 #include "controls/lists/DoubleEditField.h"
 #include "controls/plates/FrameBox.h"
+#include "controls/buttons/ClipboardChip.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/lists/ObjectExtendsFields.h"
-#include "controls/platform/Platform.h"
-#include "controls/buttons/PopupMenu.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
 #include "controls/lists/VerticalScrollBar.h"
@@ -28,7 +27,6 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -163,9 +161,10 @@ void ColorInputPanel::CreateControls()
     build(efHLC_, HLC, hlcText);
     build(efRGB_, RGB, rgbText);
 
-    tmrChip_ = new QTimer(this);
-    tmrChip_->setSingleShot(true);
-    tmrChip_->setInterval(3000);
+    chip_ = new ClipboardChip(tChip_, lblColorCopied_,
+                              {[] { return ColorSample::formatNames(); }, [this]() -> int& { return CopyMark; },
+                               [this](int format) { return BuildSample(format); }, {}},
+                              this);
 
     placeControls();
 
@@ -184,8 +183,7 @@ void ColorInputPanel::CreateControls()
         QWidget::setTabOrder(order[i], order[i + 1]);
 
     // The handlers, bound after every setting.
-    connect(tChip_, &GUIButton::Action, this, &ColorInputPanel::tChip_Action);
-    connect(tChip_, &GUIButton::ActionContextualClik, this, &ColorInputPanel::tChip_ActionContextualClik);
+    connect(chip_, &ClipboardChip::NoteShowing, this, &ColorInputPanel::chip_NoteShowing);
     pmSystems()->installEventFilter(this);
     lstColors()->installEventFilter(this);
     connect(colours_, &ColourListGroup::Loaded, this, &ColorInputPanel::colours_Loaded);
@@ -206,7 +204,6 @@ void ColorInputPanel::CreateControls()
     bindGroup(efLab_, Lab);
     bindGroup(efHLC_, HLC);
     bindGroup(efRGB_, RGB);
-    connect(tmrChip_, &QTimer::timeout, this, &ColorInputPanel::tmrChip_Action);
 }
 
 void ColorInputPanel::placeControls()
@@ -617,7 +614,7 @@ void ColorInputPanel::UnpressFan()
 
 // ---- clipboard sample ------------------------------------------------------------
 
-void ColorInputPanel::CopySampleToClipboard()
+QImage ColorInputPanel::BuildSample(int format) const
 {
     const QColor colour = toColor(mColor->GetRGBColor());
     CompleteColor print;
@@ -629,40 +626,18 @@ void ColorInputPanel::CopySampleToClipboard()
             t << f->text();
         return t;
     };
-    const QString values = ColorSample::valuesText(CopyMark, texts(efLab_), texts(efRGB_), texts(efCMYK_));
-    const QImage picture =
-        ColorSample::build(CopyMark, colour, toColor(print.GetRGBColor()), nameLine, values);
-    if (picture.isNull())
-        return;
-    Platform::putOnClipboard({picture, QString()});
+    const QString values = ColorSample::valuesText(format, texts(efLab_), texts(efRGB_), texts(efCMYK_));
+    return ColorSample::build(format, colour, toColor(print.GetRGBColor()), nameLine, values);
 }
 
-void ColorInputPanel::tChip_Action()
+QTimer* ColorInputPanel::tmrChip() const
 {
-    CopySampleToClipboard();
+    return chip_->timer();
+}
+
+void ColorInputPanel::chip_NoteShowing()
+{
+    // Black on a light colour, white on a dark one.
     setTextColour(lblColorCopied_, mColor->L() > 70 ? 0x000000 : 0xFFFFFF);
-    lblColorCopied_->show();
     lblColorCopied_->raise();
-    tmrChip_->start();
-}
-
-void ColorInputPanel::tChip_ActionContextualClik(bool* accept)
-{
-    QMenu menu;
-    const QStringList items = ColorSample::formatNames();
-    for (int i = 0; i < items.size(); ++i) {
-        QAction* a = menu.addAction(items[i]);
-        a->setData(i);
-        a->setCheckable(true);
-        a->setChecked(i == CopyMark);
-    }
-    if (QAction* chosen = PopupMenu::exec(menu, Platform::cursorPos()))
-        CopyMark = chosen->data().toInt();
-    CopySampleToClipboard();
-    *accept = false;
-}
-
-void ColorInputPanel::tmrChip_Action()
-{
-    lblColorCopied_->hide();
 }

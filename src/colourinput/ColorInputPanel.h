@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class ClipboardChip;
 class DoubleEditField;
 class FrameBox;
 class GUIButton;
@@ -95,7 +96,7 @@ public:
     void OpenPipetteSheet(QWidget* owner);
     // The sheet opened last, while it is open.
     wndSelfPipette* pipetteSheet() const;
-    QTimer* tmrChip() const { return tmrChip_; }
+    QTimer* tmrChip() const;
 
     void Event_Open() override;
 
@@ -117,8 +118,8 @@ protected:
     // Rewrites every group but the edited one, names the colour and raises
     // ColorChanged (true) or NameChanged (false).
     void UpdateFields(bool raiseColorChanged);
-    // Puts the sample picture of the current format on the clipboard.
-    void CopySampleToClipboard();
+    // The clipboard sample of the current colour in a format.
+    QImage BuildSample(int format) const;
 
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -137,8 +138,7 @@ private:
     void focusGroup(int group);
 
     // Handlers.
-    void tChip_Action();
-    void tChip_ActionContextualClik(bool* accept);
+    void chip_NoteShowing();
     void pmSystems_GotFocus();
     void colours_Loaded(const QString& name);
     void lstColors_GotFocus();
@@ -147,7 +147,6 @@ private:
     void ef_GotFocus(int group);
     void ef_TextChange(int group);
     void tPipette_Action();
-    void tmrChip_Action();
 
     // Controls, in the order they are made.
     FrameBox* gbSample_ = nullptr;
@@ -165,7 +164,7 @@ private:
     std::array<DoubleEditField*, 3> efLab_{};
     std::array<DoubleEditField*, 3> efHLC_{};
     std::array<DoubleEditField*, 3> efRGB_{};
-    QTimer* tmrChip_ = nullptr;
+    ClipboardChip* chip_ = nullptr;
 
     // State.
     std::unique_ptr<CompleteColor> mColor; // theColor

@@ -59,9 +59,7 @@ void DezideVezaSet::SetOrder(int combination, OrderList* list)
 
 QByteArray DezideVezaSet::FileText() const
 {
-    QString name = Name;
-    name.remove(QChar(ColorSetFile::kRecordSeparator));
-    QString text = name;
+    QString text = ColorSetFile::oneLineName(Name);
     for (const MoodCombination& c : Combinations) {
         text += QChar(ColorSetFile::kRecordSeparator);
         text += c.SaveData();
@@ -69,18 +67,15 @@ QByteArray DezideVezaSet::FileText() const
     return text.toUtf8();
 }
 
-bool DezideVezaSet::ReadFileText(const QByteArray& bytes)
+void DezideVezaSet::ReadFileText(const QByteArray& bytes)
 {
-    if (!bytes.contains('\x05'))
-        return false;
     const QStringList fields = QString::fromUtf8(bytes).split(QChar(ColorSetFile::kRecordSeparator));
     // Read into a fresh set first: the current set changes only as a whole.
     std::array<MoodCombination, kCombinations> read;
     for (int k = 0; k < kCombinations; ++k)
         read[k].SetFromData(fields.value(k + 1));
-    Name = fields.value(0);
+    Name = ColorSetFile::oneLineName(fields.value(0));
     Combinations = std::move(read);
-    return true;
 }
 
 bool DezideVezaSet::SaveTo(const QString& path) const
@@ -99,8 +94,7 @@ bool DezideVezaSet::OpenFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    if (!ReadFileText(bytes))
-        return false;
+    ReadFileText(bytes);
     fileReference = path;
     return true;
 }

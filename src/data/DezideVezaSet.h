@@ -22,8 +22,8 @@ public:
     // as they were.
     bool Save();
     // Reads the file chosen in the open dialog into this set. False, with the
-    // set unchanged, when the dialog was cancelled, the file does not open or
-    // is no colour-set file (LastTrouble says which).
+    // set unchanged, when the dialog was cancelled or the file cannot be read
+    // (LastTrouble says which).
     bool Open();
 
     void AddColor(int combination, const QString& systemName, int systemIndex, const EasyColor& color);
@@ -33,13 +33,14 @@ public:
 
     // The whole file text, UTF-8.
     QByteArray FileText() const;
-    // Reads a colour-set file's bytes into the set (name and all ten
-    // combinations). Bytes without a 0x05 byte are no colour-set file: False,
-    // and the set stays as it was.
-    bool ReadFileText(const QByteArray& bytes);
+    // Reads a colour-set file's bytes into the set: the name and all ten
+    // combinations are replaced, whatever the bytes hold. What the file leaves
+    // out is empty (an empty file is an empty set with empty names), and every
+    // name is read as a one-line name.
+    void ReadFileText(const QByteArray& bytes);
     // Writes the set to that file atomically; the file reference is not changed.
     bool SaveTo(const QString& path) const;
-    // Reads that file; on success it becomes the set's file.
+    // Reads that file; when it can be read it becomes the set's file.
     bool OpenFile(const QString& path);
 
     // The file name a name chosen in the save dialog gives: ".nvms" appended

@@ -6,16 +6,25 @@
 
 namespace {
 
-// Characters that would end a field, a line or a record early.
-QString itemField(QString s)
+// Without the characters that would end a field, a line or a record early.
+QString itemField(const QString& s)
 {
-    s.remove(QChar(ColorSetFile::kRecordSeparator));
-    s.remove(u'\r');
-    s.remove(QChar(ColorSetFile::kFieldSeparator));
-    return s;
+    return ColorSetFile::oneLineName(s).remove(QChar(ColorSetFile::kFieldSeparator));
 }
 
 } // namespace
+
+QString ColorSetFile::oneLineName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        const QChar::Category k = c.category();
+        if (k != QChar::Other_Control && k != QChar::Separator_Line && k != QChar::Separator_Paragraph)
+            out += c;
+    }
+    return out;
+}
 
 MoodColor::MoodColor(const QString& systemName, int systemIndex, const EasyColor& color)
     : SystemName(systemName), SystemIndex(systemIndex), mColor(color)
@@ -30,7 +39,8 @@ std::optional<MoodColor> MoodColor::FromItem(const QString& item)
     const double L = NumberFormat::textToNumber(f[2]);
     const double a = NumberFormat::textToNumber(f[3]);
     const double b = NumberFormat::textToNumber(f[4]);
-    return MoodColor(f[0], textToInt32(f[1]), EasyColor(L, a, b, f[5]));
+    return MoodColor(ColorSetFile::oneLineName(f[0]), textToInt32(f[1]),
+                     EasyColor(L, a, b, ColorSetFile::oneLineName(f[5])));
 }
 
 QString MoodColor::SaveString() const

@@ -12,13 +12,19 @@ namespace ColorSetFile {
 inline constexpr char16_t kRecordSeparator = 0x05;  // set name | combination records
 inline constexpr char16_t kOrderSeparator = u'>';   // colour item | display-order entry
 inline constexpr char16_t kFieldSeparator = 0xF8FF; // the six fields of a colour item
+
+// A name as it stands on one line of the window: without control characters
+// (the line ends among them) and line or paragraph separators. Every name read
+// from a set file, and every name typed, passes through it.
+QString oneLineName(const QString& name);
 } // namespace ColorSetFile
 
 class MoodColor {
 public:
     MoodColor(const QString& systemName, int systemIndex, const EasyColor& color);
     // From a colour item of a colour-set file. An item of fewer than six fields
-    // cannot describe a colour and gives no colour.
+    // cannot describe a colour and gives no colour. The system name and the
+    // label are read as one-line names.
     static std::optional<MoodColor> FromItem(const QString& item);
 
     // The colour item: system name, row, L, a, b and label joined by U+F8FF.

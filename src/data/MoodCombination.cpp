@@ -138,10 +138,7 @@ QString MoodCombination::SaveData() const
 {
     const QString eol = Globals::recordEOL();
     // A name can hold neither the record separator nor the line end.
-    QString name = Name;
-    name.remove(QChar(ColorSetFile::kRecordSeparator));
-    name.remove(u'\r');
-    QString out = name + eol;
+    QString out = ColorSetFile::oneLineName(Name) + eol;
     for (size_t i = 0; i < Colors.size(); ++i) {
         if (i > 0)
             out += eol;
@@ -155,7 +152,7 @@ void MoodCombination::SetFromData(const QString& data)
 {
     Reset(QString());
     const QStringList pieces = data.split(Globals::recordEOL());
-    Name = pieces.value(0);
+    Name = ColorSetFile::oneLineName(pieces.value(0));
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QString& line = pieces[i];
         if (line.isEmpty())

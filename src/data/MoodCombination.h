@@ -62,7 +62,8 @@ public:
     QString SaveData() const;
     // Replaces the combination by the one a combination record describes.
     // Colour lines whose item has fewer than six fields are skipped; a display
-    // order that is not a permutation of the colours is reset to 0..n-1.
+    // order that is not a permutation of the colours is reset to 0..n-1. The
+    // name is read as a one-line name.
     void SetFromData(const QString& data);
 
     // The display colours in display order.

@@ -100,7 +100,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
 QString numberToText(double value)
 {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
@@ -163,9 +163,9 @@ long long decimalMagnitude(const QByteArray& num)
     return position + exponent;
 }
 
-} // namespace
-
-double textToNumber(const QString& text)
+// The leading number of a text. Beyond the range of a double it reads as
+// zero; with infinities, a number too large reads as an infinity of its sign.
+double readNumber(const QString& text, bool infinities)
 {
     // Lenient: skip leading blanks, take the longest leading number, ignore the rest.
     const QByteArray s = text.trimmed().toLatin1();
@@ -210,16 +210,27 @@ double textToNumber(const QString& text)
     double v = 0.0;
     const auto res = std::from_chars(first, last, v);
     if (res.ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: too large reads as infinity (a field
-        // then clamps it to its maximum like any other large value), too
-        // small as zero; either keeps its sign.
-        const bool negative = num.startsWith('-');
-        const double magnitude = decimalMagnitude(num) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
+        if (!infinities || decimalMagnitude(num) <= 0)
+            return 0.0;
+        return num.startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                   : std::numeric_limits<double>::infinity();
     }
     if (res.ec != std::errc())
         return 0.0;
     return v;
+}
+
+} // namespace
+
+double textToNumber(const QString& text)
+{
+    return readNumber(text, false);
+}
+
+double textToFieldNumber(const QString& text)
+{
+    // A field clamps an infinity to its maximum like any other large value.
+    return readNumber(text, true);
 }
 
 int toInt32(double v)

@@ -11,8 +11,11 @@
 //
 // numberToText()/textToNumber() are the data forms: C locale, shortest text that
 // reads back to the same double, and a lenient reader that takes the leading
-// number of a text and gives 0 where there is none. A number too large for a
-// double reads as an infinity of its sign, one too small as zero.
+// number of a text and gives 0 where there is none, or where the number lies
+// beyond the range of a double. The writer never writes "inf" or "nan": such
+// a value is written as 0, which is what the reader makes of it.
+// textToFieldNumber() reads as a value field does, which clamps what it reads:
+// a number too large for a double reads as an infinity of its sign.
 #include <QLocale>
 #include <QString>
 
@@ -23,6 +26,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
 QString numberToText(double value);
 double textToNumber(const QString& text);
+double textToFieldNumber(const QString& text);
 
 // A double as a whole number the way the data and the fields take it: the
 // fraction dropped, held inside the 32-bit range, and 0 for

@@ -8,7 +8,9 @@
 #include "controls/lists/SearchField.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/platform/Platform.h"
+#include "data/CSFiles.h"
 #include "data/collection_fixtures.h"
+#include "engine/NumberFormat.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -160,6 +162,67 @@ TEST_F(ColourListGroupTest, SearchFindsForwardWithoutWrapping)
     EXPECT_EQ(group->lstColors->ListIndex(), 2);
     emit group->srcColors->SearchCleared();
     EXPECT_EQ(group->lstColors->ListIndex(), -1);
+}
+
+// A loaded system's rows are made from its colours only when asked for: they
+// read exactly as the loader writes a list's rows, and selecting, searching
+// and setting texts work on them as on rows of texts.
+TEST_F(ColourListGroupTest, RowsOfColoursReadAsTheLoadersRows)
+{
+    const struct {
+        QByteArray name;
+        float L, a, b;
+    } records[] = {
+        {"Sand#12,5#ZV 7", 72.5f, -3.25f, 40.f}, {"Nebel#", 20.1f, 0.f, -0.f},
+        {"Kiesel##ZV 9#mehr", 99.99f, -128.f, 127.5f}, {"Tinte#3,25", 0.3f, 1e-8f, -55.55f},
+        {"", 50.f, 0.001f, 3.14159f},
+    };
+    QByteArray bytes = fixture::header("clf\x05", "Werte");
+    for (const auto& r : records)
+        fixture::record(bytes, r.name, r.L, r.a, r.b);
+    const QString file = fixture::write(dir.path() + QStringLiteral("/Color Systems"), "Werte.vtq", bytes);
+    CSFiles::ColorSystems.insert(QStringLiteral("Werte"), file);
+    std::vector<CSFiles::ColorRow> expected;
+    std::vector<EasyColor> unused;
+    ASSERT_TRUE(CSFiles::ReadSystemToListAndArray(file, expected, unused));
+
+    RegisteredListBox* list = group->lstColors;
+    choose(QStringLiteral("Lang"));
+    list->setListIndex(4);
+    QList<int> changes;
+    QObject::connect(group, &ColourListGroup::Change, [&](int row) { changes << row; });
+    std::vector<EasyColor> picked;
+    QObject::connect(list, &RegisteredListBox::SelectedColor, [&](const EasyColor& c) { picked.push_back(c); });
+    group->FillSystems({QStringLiteral("Werte")}, 0);
+    EXPECT_EQ(changes, QList<int>{-1}); // the old selection goes
+    EXPECT_TRUE(picked.empty());
+    ASSERT_EQ(list->ListCount(), int(std::size(records)));
+    for (int r = 0; r < list->ListCount(); ++r)
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(list->Cell(r, c), expected[size_t(r)][size_t(c)]) << r << "," << c;
+            EXPECT_EQ(list->model()->index(r, c).data().toString(), expected[size_t(r)][size_t(c)]);
+        }
+
+    for (int r = 0; r < list->ListCount(); ++r) {
+        list->setListIndex(r);
+        ASSERT_EQ(picked.size(), size_t(r + 1));
+        const EasyColor& c = picked.back();
+        const CSFiles::ColorRow& texts = expected[size_t(r)];
+        EXPECT_EQ(c.L, NumberFormat::textToNumber(texts[1]));
+        EXPECT_EQ(c.a, NumberFormat::textToNumber(texts[2]));
+        EXPECT_EQ(c.b, NumberFormat::textToNumber(texts[3]));
+        EXPECT_EQ(c.Name, texts[0]);
+        EXPECT_TRUE(c.YString.isEmpty() && c.ZelvoString.isEmpty());
+    }
+    emit group->srcColors->SearchFirst(QStringLiteral("kies"));
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(changes.last(), 2);
+
+    list->setCell(1, 0, QStringLiteral("Dunst"));
+    EXPECT_EQ(list->Cell(1, 0), QStringLiteral("Dunst"));
+    EXPECT_EQ(list->Cell(1, 1), expected[1][1]);
+    EXPECT_EQ(list->Cell(0, 5), expected[0][5]);
+    EXPECT_EQ(list->ListIndex(), 2);
 }
 
 TEST_F(ColourListGroupTest, TheFanToggleShowsAndIsReleasedForASystemWithoutFan)

@@ -103,6 +103,23 @@ TEST(RegisteredListBoxSelection, NoColourWithoutAnExistingRowOrEnoughColumns)
     EXPECT_EQ(colours3, 0);
 }
 
+// The list reads its owner's colours when a row is shown; while the owner
+// refills the array, rows past its end read as empty instead of past it.
+TEST(RegisteredListBoxRows, RowsPastAShortenedArrayReadEmpty)
+{
+    auto colours = std::make_shared<std::vector<EasyColor>>(
+        std::vector<EasyColor>{EasyColor(50, 1, 2, "Eins#3,5"), EasyColor(60, 0.5, -2, "Zwei"), EasyColor(70, 0, 0, "Drei")});
+    RegisteredListBox lst;
+    lst.setColours(colours);
+    colours->resize(1);
+    EXPECT_EQ(lst.ListCount(), 3);
+    EXPECT_EQ(lst.Cell(0, 4), "3,5");
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(lst.Cell(2, c), QString());
+    lst.setColours(colours);
+    EXPECT_EQ(lst.ListCount(), 1);
+}
+
 TEST(RegisteredListBoxPaint, OnlyExistingRowsReachTheOwner)
 {
     RegisteredListBox lst;

@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -103,7 +107,7 @@ TEST(ColourSetFile, SetWithColoursRoundTripsByteForByte)
     EXPECT_EQ(comb0[3].split(kField).size(), 6);
 
     DezideVezaSet back;
-    ASSERT_TRUE(back.ReadFileText(text));
+    back.ReadFileText(text);
     EXPECT_EQ(back.FileText(), text);
     EXPECT_EQ(back.Name, abc.set.Name);
     EXPECT_EQ(back.Combinations[3].Name, "Grüntöne");
@@ -178,7 +182,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     EXPECT_TRUE(other.fileReference.isEmpty());
 }
 
-TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
+TEST(ColourSetFile, OpenReadsAnyFileIntoTheSameSetAndRefusesOnlyWhatCannotBeRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -198,27 +202,14 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
     set.Name = QStringLiteral("Vorher");
     set.Combinations[5].Name = QStringLiteral("bleibt");
     const QByteArray before = set.FileText();
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-    } refused[] = {
-        {"empty file", QByteArray()},
-        {"foreign text without 0x05", QByteArray("Hallo Welt\r1\r2")},
-        {"binary", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")},
-    };
-    for (const Case& c : refused) {
-        const QString path = dir.path() + "/fremd.nvms";
-        ASSERT_TRUE(writeAll(path, c.bytes));
+    // Nothing to read: a cancelled dialog, a missing file, a folder.
+    for (const QString& path : {QString(), dir.path() + "/gibt es nicht.nvms", dir.path()}) {
         answer = path;
-        EXPECT_FALSE(set.Open()) << c.what;
-        EXPECT_EQ(set.FileText(), before) << c.what;
-        EXPECT_TRUE(set.fileReference.isEmpty()) << c.what;
+        EXPECT_FALSE(set.Open()) << path.toStdString();
+        EXPECT_EQ(set.FileText(), before);
+        EXPECT_TRUE(set.fileReference.isEmpty());
     }
-    answer = dir.path() + "/gibt es nicht.nvms";
-    EXPECT_FALSE(set.Open());
-    answer.clear();
-    EXPECT_FALSE(set.Open());
-    EXPECT_EQ(set.FileText(), before);
+    EXPECT_EQ(set.LastTrouble, DezideVezaSet::FileTrouble::NotRead);
 
     answer = good;
     ASSERT_TRUE(set.Open());
@@ -229,6 +220,65 @@ TEST(ColourSetFile, OpenReadsIntoTheSameSetOrRefuses)
     EXPECT_EQ(set.fileReference, good);
     EXPECT_EQ(set.FileText(), abc.set.FileText());
     EXPECT_EQ(set.Combinations[5].Name, "Kombination 6");
+
+    // Whatever else a file holds is read: what it leaves out is empty, and no
+    // name keeps a control character or a line break.
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString name;
+        QString firstCombination;
+    } read[] = {
+        {"empty file", QByteArray(), "", ""},
+        {"a name only", QByteArray("Sommer"), "Sommer", ""},
+        {"foreign text", QByteArray("Hallo\r\nWelt\t1\x05Zwei\nZeilen\r"), "HalloWelt1", "ZweiZeilen"},
+        {"line separators", QStringLiteral("Eins\u2028Zwei\u2029Drei").toUtf8(), "EinsZweiDrei", ""},
+        {"binary", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), QStringLiteral("\uFFFDPNGIHDR"), ""},
+    };
+    for (const Case& c : read) {
+        const QString path = dir.path() + "/fremd.nvms";
+        ASSERT_TRUE(writeAll(path, c.bytes));
+        answer = path;
+        ASSERT_TRUE(set.Open()) << c.what;
+        EXPECT_EQ(set.LastTrouble, DezideVezaSet::FileTrouble::None);
+        EXPECT_EQ(set.fileReference, path) << c.what;
+        EXPECT_EQ(set.Name, c.name) << c.what;
+        EXPECT_EQ(set.Combinations[0].Name, c.firstCombination) << c.what;
+        for (const MoodCombination& k : set.Combinations)
+            EXPECT_TRUE(k.Colors.empty()) << c.what;
+        EXPECT_TRUE(set.Combinations[9].Name.isEmpty()) << c.what;
+    }
+}
+
+// Random bytes read as a set whose names are each one line, and what the
+// writer then writes reads back to the same file.
+TEST(ColourSetFile, RandomBytesReadAsOneLineNamesAndRoundTrip)
+{
+    const QRegularExpression breaks(QStringLiteral("[\\p{Cc}\\p{Zl}\\p{Zp}]"));
+    for (quint32 seed : {1u, 7u, 2024u}) {
+        QRandomGenerator random(seed);
+        // Random bytes with the file's own separators and some numbers mixed
+        // in, so that colour lines and items come about.
+        const QByteArray pieces[] = {"\x05", "\r", ">", "\xEF\xA3\xBF", "\n", "12.5", "-3", "1e309"};
+        QByteArray bytes;
+        while (bytes.size() < 4000) {
+            const quint32 r = random.bounded(64u);
+            bytes += r < std::size(pieces) ? pieces[r] : QByteArray(1, char(random.bounded(256u)));
+        }
+        DezideVezaSet set;
+        set.ReadFileText(bytes);
+        QStringList names{set.Name};
+        for (const MoodCombination& c : set.Combinations) {
+            names << c.Name;
+            for (const MoodColor& colour : c.Colors)
+                names << colour.SystemName << colour.mColor.Name;
+        }
+        for (const QString& n : names)
+            EXPECT_FALSE(n.contains(breaks)) << "seed " << seed << ": " << n.toStdString();
+        DezideVezaSet again;
+        again.ReadFileText(set.FileText());
+        EXPECT_EQ(again.FileText(), set.FileText()) << "seed " << seed;
+    }
 }
 
 TEST(ColourSetFile, DamagedFilesOpenSafely)
@@ -256,7 +306,7 @@ TEST(ColourSetFile, DamagedFilesOpenSafely)
     };
     for (const Case& c : cases) {
         DezideVezaSet set;
-        ASSERT_TRUE(set.ReadFileText(c.text.toUtf8())) << c.what;
+        set.ReadFileText(c.text.toUtf8());
         EXPECT_EQ(set.Name, "S") << c.what;
         EXPECT_EQ(set.Combinations[0].Name, c.names[0]) << c.what;
         EXPECT_EQ(set.Combinations[1].Name, c.names[1]) << c.what;
@@ -272,9 +322,35 @@ TEST(ColourSetFile, DamagedFilesOpenSafely)
         for (int view = 0; view < 5; ++view)
             EXPECT_FALSE(set.Combinations[0].GetPicture(60, 40, view, false).isNull()) << c.what;
         DezideVezaSet again;
-        ASSERT_TRUE(again.ReadFileText(set.FileText())) << c.what;
+        again.ReadFileText(set.FileText());
         EXPECT_EQ(again.FileText(), set.FileText()) << c.what;
     }
+}
+
+// A number beyond the range of a double reads as 0, and the file written
+// afterwards says 0: the reader reads back what the writer writes.
+TEST(ColourSetFile, NumbersBeyondTheDoubleRangeReadAndWriteAsZero)
+{
+    const QString line = QStringLiteral("Sys") + kField + "1" + kField + "50" + kField + "1e309" + kField + "-1e309" +
+                         kField + "Rot>0";
+    DezideVezaSet set;
+    set.ReadFileText(("S" + kSep + "E\r" + line).toUtf8());
+    ASSERT_EQ(set.Combinations[0].Colors.size(), 1u);
+    const EasyColor& c = set.Combinations[0].Colors[0].mColor;
+    EXPECT_EQ(c.L, 50.0);
+    EXPECT_EQ(c.a, 0.0);
+    EXPECT_EQ(c.b, 0.0);
+    const QString written = QString::fromUtf8(set.FileText());
+    EXPECT_TRUE(written.contains(kField + "50" + kField + "0" + kField + "0" + kField + "Rot>0"));
+
+    // Nor does a value that is no finite number in memory reach the file as "inf" or "nan".
+    set.AddColor(1, QStringLiteral("Sys"), 2, EasyColor(std::numeric_limits<double>::infinity(), std::nan(""), 5, "X"));
+    const QString odd = QString::fromUtf8(set.FileText());
+    EXPECT_FALSE(odd.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    EXPECT_FALSE(odd.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    DezideVezaSet back;
+    back.ReadFileText(set.FileText());
+    EXPECT_EQ(back.FileText(), set.FileText());
 }
 
 TEST(ColourSetModel, OrderAndRemove)
@@ -406,15 +482,15 @@ TEST(ColourSetModel, NamesCannotBreakTheFile)
     const QString typed = QStringLiteral("A") + kSep + "B\rC>D" + kField + "E";
     EXPECT_EQ(MoodCombination::CleanName(typed), "ABCDE");
 
-    // Even names written straight into the fields cannot split a record.
+    // Even names written straight into the fields cannot split a record or a line.
     Abc abc;
     abc.set.Name = typed;
     abc.c().Name = typed;
     abc.set.AddColor(1, QStringLiteral("Sys") + kField + "tem\r", 0,
                      EasyColor(50, 1, 2, QStringLiteral("La") + kSep + "bel>1"));
     DezideVezaSet back;
-    ASSERT_TRUE(back.ReadFileText(abc.set.FileText()));
-    EXPECT_EQ(back.Name, QStringLiteral("AB\rC>D") + kField + "E");
+    back.ReadFileText(abc.set.FileText());
+    EXPECT_EQ(back.Name, QStringLiteral("ABC>D") + kField + "E");
     EXPECT_EQ(back.Combinations[0].Name, QStringLiteral("ABC>D") + kField + "E");
     EXPECT_EQ(labels(back.Combinations[0]), (std::vector<QString>{"F1", "F2", "F4"}));
     ASSERT_EQ(back.Combinations[1].Colors.size(), 1u);

@@ -62,18 +62,36 @@ TEST(NumberFormat, DataTextRoundTripsAndReadsLeniently)
     EXPECT_EQ(NumberFormat::numberToText(123456.789), QStringLiteral("123456.789"));
     EXPECT_EQ(NumberFormat::numberToText(0.5), QStringLiteral("0.5"));
 
+    // The data form and a value field's reading differ only beyond the range
+    // of a double: the data form reads 0, a field infinity of the sign.
+    const double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* text;
-        double value;
-    } reads[] = {{"12.5abc", 12.5}, {"  -3", -3.0}, {"abc", 0.0}, {"", 0.0}, {"1e3x", 1000.0},
-                 {"7e", 7.0},       {".5", 0.5},    {"-", 0.0},   {"4,5", 4.0},
-                 // Beyond the range of a double: infinity of the sign, or zero.
-                 {"1e309", std::numeric_limits<double>::infinity()},
-                 {"-1e309", -std::numeric_limits<double>::infinity()},
-                 {"+0.0001e99999999999999999999", std::numeric_limits<double>::infinity()},
-                 {"1e-400", 0.0}, {"-0.001e-350", 0.0}};
-    for (const auto& r : reads)
-        EXPECT_EQ(NumberFormat::textToNumber(QString::fromLatin1(r.text)), r.value) << r.text;
+        double data;
+        double field;
+    } reads[] = {{"12.5abc", 12.5, 12.5},
+                 {"  -3", -3.0, -3.0},
+                 {"abc", 0.0, 0.0},
+                 {"", 0.0, 0.0},
+                 {"1e3x", 1000.0, 1000.0},
+                 {"7e", 7.0, 7.0},
+                 {".5", 0.5, 0.5},
+                 {"-", 0.0, 0.0},
+                 {"4,5", 4.0, 4.0},
+                 {"inf", 0.0, 0.0},
+                 {"nan", 0.0, 0.0},
+                 {"1e309", 0.0, inf},
+                 {"-1e309", 0.0, -inf},
+                 {"+0.0001e99999999999999999999", 0.0, inf},
+                 {"1e-400", 0.0, 0.0},
+                 {"-0.001e-350", 0.0, 0.0}};
+    for (const auto& r : reads) {
+        EXPECT_EQ(NumberFormat::textToNumber(QString::fromLatin1(r.text)), r.data) << r.text;
+        EXPECT_EQ(NumberFormat::textToFieldNumber(QString::fromLatin1(r.text)), r.field) << r.text;
+    }
+    // Nothing is written that the reader would not read back: no "inf", no "nan".
+    for (double v : {inf, -inf, std::nan("")})
+        EXPECT_EQ(NumberFormat::numberToText(v), QStringLiteral("0")) << v;
 }
 
 } // namespace

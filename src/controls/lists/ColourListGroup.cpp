@@ -88,25 +88,25 @@ void ColourListGroup::open()
     bar_->setPageFromList();
 }
 
-void ColourListGroup::FillSystems(const QStringList& names, int start)
+bool ColourListGroup::FillPopup(QComboBox* popup, const QStringList& names, int start)
 {
     {
-        const QSignalBlocker quiet(pmSystems);
-        pmSystems->clear();
-        pmSystems->addItems(names);
-        pmSystems->setCurrentIndex(-1);
+        const QSignalBlocker quiet(popup);
+        popup->clear();
+        popup->addItems(names);
+        popup->setCurrentIndex(-1);
     }
     if (names.isEmpty())
-        return;
-    pmSystems->setCurrentIndex(std::clamp(start, 0, int(names.size()) - 1));
+        return false;
+    popup->setCurrentIndex(std::clamp(start, 0, int(names.size()) - 1));
+    return true;
 }
 
 void ColourListGroup::ResetBar()
 {
     scrollColors->Reset(-1, -1);
     bar_->setPageFromList();
-    bar_->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
-    scrollColors->setValue(0);
+    bar_->refresh();
 }
 
 void ColourListGroup::UnpressFan()
@@ -123,17 +123,15 @@ void ColourListGroup::pmSystems_Change()
     const QString file = CSFiles::ColorSystems.value(name);
     const bool loaded = !file.isEmpty() && QFileInfo::exists(file);
     if (loaded) {
-        std::vector<CSFiles::ColorRow> rows;
-        // The reader empties both when the file cannot be read, so row i is always colour i.
-        CSFiles::ReadSystemToListAndArray(file, rows, *colours_);
-        lstColors->setRows(rows);
-        lstColors->doItemsLayout(); // its scroll range now, not at the next event loop turn
+        // The reader empties the colours when the file cannot be read; the
+        // list shows them as they are, so row i is always colour i.
+        CSFiles::ReadSystemToArray(file, *colours_);
+        lstColors->setColours(colours_);
         loadedName_ = name;
         emit Loaded(name);
     }
     srcColors->Reset();
-    bar_->setMaximum(lstColors->ListCount() - scrollColors->PageStep);
-    scrollColors->setValue(0);
+    bar_->refresh();
     const bool available = CSFiles::CheckFan(name);
     emit FanAvailable(available);
     if (tFan) {

@@ -15,6 +15,7 @@
 //   itself when a system without one is chosen while the fan is shown.
 // Owners hear what happened through the signals; a user's selection raises
 // Change once.
+#include "controls/lists/ColourRowsModel.h"
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
 
@@ -34,10 +35,6 @@ class QWidget;
 class RegisteredListBox;
 class SearchField;
 class VerticalScroll;
-
-// The colours of a loaded colour system, shared (never copied) with the fan
-// window that shows them; loading a system refills the same array.
-using SystemColours = std::shared_ptr<std::vector<EasyColor>>;
 
 class ColourListGroup : public QObject {
     Q_OBJECT
@@ -64,7 +61,11 @@ public:
 
     // Fills the popup without loading anything, then selects the entry
     // `start` (held inside the list), which loads that system.
-    void FillSystems(const QStringList& names, int start);
+    void FillSystems(const QStringList& names, int start) { FillPopup(pmSystems, names, start); }
+    // Fills a popup of colour systems without raising its change, then
+    // selects the entry `start` (held inside the list), which raises it.
+    // False when there is no entry to select.
+    static bool FillPopup(QComboBox* popup, const QStringList& names, int start);
 
     // The name of the system that was last loaded, and its colours.
     QString loadedName() const { return loadedName_; }

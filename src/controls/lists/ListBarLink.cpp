@@ -77,6 +77,14 @@ void ListBarLink::followList()
         bar_->setValue(position);
 }
 
+void ListBarLink::refresh()
+{
+    list_->doItemsLayout();
+    const QAbstractItemModel* model = list_->model();
+    setMaximum((model ? model->rowCount(list_->rootIndex()) : 0) - bar_->PageStep);
+    bar_->setValue(0);
+}
+
 QRect ListBarLink::listRect(const QRect& at) const
 {
     QRect r = at;

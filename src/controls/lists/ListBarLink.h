@@ -33,6 +33,10 @@ public:
     void setMaximum(int maximum);
     // The bar takes the list's scroll position (after a selection moved it).
     void followList();
+    // After the list's rows were replaced: the rows laid out at once (not at
+    // the next turn of the event loop), the bar's maximum from them, and list
+    // and bar back at the top.
+    void refresh();
 
     // The list covers the hidden bar's place.
     bool listWide() const { return listWide_; }

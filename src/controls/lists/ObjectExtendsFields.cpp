@@ -4,7 +4,8 @@
 #include "engine/NumberFormat.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <cmath>
 
 namespace ObjectExtends {
@@ -56,7 +57,7 @@ double textValue(const QString& text)
     const QString sep = NumberFormat::displayLocale().decimalPoint();
     if (sep != QLatin1String("."))
         t.replace(sep, QLatin1String("."));
-    return NumberFormat::textToNumber(t);
+    return NumberFormat::textToFieldNumber(t);
 }
 
 int IntValue(const QLineEdit* field)
@@ -104,7 +105,7 @@ void DecDecimal(DoubleEditField* f, int nType, bool wrap) { step(f, nType, wrap,
 void IncHundreds(DoubleEditField* f, int nType, bool wrap) { step(f, nType, wrap, 0.01, 20); }
 void DecHundreds(DoubleEditField* f, int nType, bool wrap) { step(f, nType, wrap, -0.01, -20); }
 
-int ListIndex(const QTableWidget* list)
+int ListIndex(const QAbstractItemView* list)
 {
     if (!list || !list->selectionModel())
         return -1;
@@ -116,61 +117,70 @@ int ListIndex(const QTableWidget* list)
     return best;
 }
 
-void SetListIndex(QTableWidget* list, int row)
+void SetListIndex(QAbstractItemView* list, int row)
 {
-    if (!list)
+    if (!list || !list->model() || !list->selectionModel())
         return;
-    if (row < 0 || row >= list->rowCount()) {
+    if (row < 0 || row >= list->model()->rowCount()) {
         list->clearSelection();
         return;
     }
-    list->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void AddBigRow(QTableWidget* list, const QStringList& values)
+void AddBigRow(QAbstractItemView* list, const QStringList& values)
 {
-    if (!list)
+    QAbstractItemModel* model = list ? list->model() : nullptr;
+    if (!model)
         return;
-    const int row = list->rowCount();
-    list->insertRow(row);
-    if (list->columnCount() == 0)
+    const int row = model->rowCount();
+    if (!model->insertRow(row))
         return;
-    list->setItem(row, 0, new QTableWidgetItem(QStringLiteral(" ")));
-    const qsizetype n = std::min<qsizetype>(values.size() - 1, list->columnCount() - 1);
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (QTableWidgetItem* it = list->item(row, int(i)))
-            it->setText(values[i]);
-        else
-            list->setItem(row, int(i), new QTableWidgetItem(values[i]));
-    }
+    const int columns = model->columnCount();
+    if (columns == 0)
+        return;
+    model->setData(model->index(row, 0), QStringLiteral(" "));
+    const qsizetype n = std::min<qsizetype>(values.size(), columns);
+    for (qsizetype i = 0; i < n; ++i)
+        model->setData(model->index(row, int(i)), values[i]);
 }
 
-int IndexOf(const QTableWidget* list, const QString& text, int column)
+namespace {
+
+// The text of a cell as the list shows it.
+QString cellText(const QAbstractItemModel* model, int row, int column)
 {
-    if (!list || text.isEmpty() || column < 0 || column >= list->columnCount())
+    return model->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+int IndexOf(const QAbstractItemView* list, const QString& text, int column)
+{
+    const QAbstractItemModel* model = list ? list->model() : nullptr;
+    if (!model || text.isEmpty() || column < 0 || column >= model->columnCount())
         return -1;
-    const int rows = list->rowCount();
-    for (int r = 0; r < rows; ++r) {
-        const QTableWidgetItem* it = list->item(r, column);
-        if (it && it->text().compare(text, Qt::CaseInsensitive) == 0)
+    const int rows = model->rowCount();
+    for (int r = 0; r < rows; ++r)
+        if (cellText(model, r, column).compare(text, Qt::CaseInsensitive) == 0)
             return r;
-    }
     return -1;
 }
 
-void SearchIndex(QTableWidget* list, const QString& text, int column, bool fromStart)
+void SearchIndex(QAbstractItemView* list, const QString& text, int column, bool fromStart)
 {
-    if (!list)
+    const QAbstractItemModel* model = list ? list->model() : nullptr;
+    if (!model)
         return;
-    const int rows = list->rowCount();
+    const int rows = model->rowCount();
     int start = ListIndex(list) + 1;
     if (start >= rows || fromStart)
         start = 0;
-    if (text.isEmpty() || column < 0 || column >= list->columnCount())
+    if (text.isEmpty() || column < 0 || column >= model->columnCount())
         return;
     for (int r = start; r < rows; ++r) {
-        const QTableWidgetItem* it = list->item(r, column);
-        if (it && it->text().contains(text, Qt::CaseInsensitive)) {
+        if (cellText(model, r, column).contains(text, Qt::CaseInsensitive)) {
             SetListIndex(list, r);
             return;
         }

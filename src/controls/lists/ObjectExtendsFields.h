@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QLineEdit;
-class QTableWidget;
 class DoubleEditField;
 
 namespace ObjectExtends {
@@ -42,18 +42,19 @@ void DecDecimal(DoubleEditField* field, int nType, bool wrap);
 void IncHundreds(DoubleEditField* field, int nType, bool wrap);
 void DecHundreds(DoubleEditField* field, int nType, bool wrap);
 
+// The lists are item views of rows and columns (a colour list, a table).
 // The selected row of a list, -1 for none; selecting -1 clears the selection.
-int ListIndex(const QTableWidget* list);
-void SetListIndex(QTableWidget* list, int row);
+int ListIndex(const QAbstractItemView* list);
+void SetListIndex(QAbstractItemView* list, int row);
 
 // Appends one row holding the values (first cell " " where no value lands in it);
 // values beyond the last column are dropped.
-void AddBigRow(QTableWidget* list, const QStringList& values);
+void AddBigRow(QAbstractItemView* list, const QStringList& values);
 // The first row whose cell in column equals text, ignoring case; -1 if none,
 // for an empty text or for a column outside the list.
-int IndexOf(const QTableWidget* list, const QString& text, int column);
+int IndexOf(const QAbstractItemView* list, const QString& text, int column);
 // Selects the next row (from the top with fromStart, else after the selected one)
 // whose cell in column contains text, ignoring case. No match: the selection stays.
-void SearchIndex(QTableWidget* list, const QString& text, int column, bool fromStart);
+void SearchIndex(QAbstractItemView* list, const QString& text, int column, bool fromStart);
 
 } // namespace ObjectExtends

@@ -61,11 +61,11 @@ private:
 } // namespace
 
 RegisteredListBox::RegisteredListBox(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableView(parent), rows_(new ColourRowsModel(6, this))
 {
     // The layout every owner uses: six columns of which only the label shows,
     // 16-pixel rows, the system font at size 10, no heading, one row at a time.
-    setColumnCount(6);
+    setModel(rows_);
     RowList::setUp(this);
     horizontalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -106,41 +106,31 @@ void RegisteredListBox::setListIndex(int row)
     ObjectExtends::SetListIndex(this, row);
 }
 
-QString RegisteredListBox::Cell(int row, int column) const
-{
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->text() : QString();
-}
-
-void RegisteredListBox::setCell(int row, int column, const QString& text)
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return;
-    if (QTableWidgetItem* it = item(row, column))
-        it->setText(text);
-    else
-        setItem(row, column, new QTableWidgetItem(text));
-}
-
 void RegisteredListBox::AddRow(const QStringList& cells)
 {
     ObjectExtends::AddBigRow(this, cells);
 }
 
+void RegisteredListBox::setColours(const SystemColours& colours)
+{
+    clearSelection();
+    rows_->setColours(colours);
+}
+
 void RegisteredListBox::setRows(const std::vector<CSFiles::ColorRow>& rows)
 {
-    DeleteAllRows();
-    const int columns = std::min<int>(columnCount(), 6);
-    setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < columns; ++c)
-            setItem(r, c, new QTableWidgetItem(rows[size_t(r)][size_t(c)]));
+    std::vector<QStringList> texts;
+    texts.reserve(rows.size());
+    for (const CSFiles::ColorRow& r : rows)
+        texts.emplace_back(r.begin(), r.end());
+    clearSelection();
+    rows_->setTextRows(std::move(texts));
 }
 
 void RegisteredListBox::DeleteAllRows()
 {
     clearSelection();
-    setRowCount(0);
+    rows_->clear();
 }
 
 int RegisteredListBox::ScrollPosition() const
@@ -199,7 +189,7 @@ QModelIndex RegisteredListBox::moveCursor(CursorAction action, Qt::KeyboardModif
     if (action == MoveHome || action == MoveEnd)
         if (const QModelIndex end = RowList::endRow(model(), action == MoveHome); end.isValid())
             return end;
-    return QTableWidget::moveCursor(action, modifiers);
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void RegisteredListBox::keyPressEvent(QKeyEvent* e)
@@ -210,7 +200,7 @@ void RegisteredListBox::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
 }
 
 void RegisteredListBox::mousePressEvent(QMouseEvent* e)
@@ -226,12 +216,12 @@ void RegisteredListBox::mousePressEvent(QMouseEvent* e)
             return;
         }
     }
-    QTableWidget::mousePressEvent(e);
+    QTableView::mousePressEvent(e);
 }
 
 void RegisteredListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QTableWidget::mouseDoubleClickEvent(e);
+    QTableView::mouseDoubleClickEvent(e);
     emit DoubleClick();
 }
 
@@ -254,6 +244,6 @@ void RegisteredListBox::startDrag(Qt::DropActions)
 
 void RegisteredListBox::commitData(QWidget* editor)
 {
-    QTableWidget::commitData(editor);
-    emit CellAction(currentRow(), currentColumn());
+    QTableView::commitData(editor);
+    emit CellAction(currentIndex().row(), currentIndex().column());
 }

@@ -2,6 +2,8 @@
 // The colour list of the tool windows: a table of colour-list rows (cell 0 the
 // label, cells 1 to 3 L, a and b as data numbers, cell 4 the light reflectance
 // value text, cell 5 the Zelvo text) of which only the label column shows.
+// The rows are a ColourRowsModel: a loaded system's colours become rows
+// without a text made for them, and only the rows painted are formatted.
 // Tab and Shift+Tab move the focus on through the window's controls; the
 // arrows, Page Up/Down, Home and End move the selection.
 // On every change of the selection it raises Change and then, for an owner
@@ -12,29 +14,39 @@
 // Events with an answer carry a bool* that a handler sets to true to answer
 // True; with no handler the answer is False and the list does what it does by
 // default.
+#include "controls/lists/ColourRowsModel.h"
 #include "data/CSFiles.h"
 #include "data/Graphics.h"
 #include "engine/EasyColor.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <vector>
 
 class QMimeData;
 
-class RegisteredListBox : public QTableWidget {
+class RegisteredListBox : public QTableView {
     Q_OBJECT
 public:
     explicit RegisteredListBox(QWidget* parent = nullptr);
 
     int ListIndex() const;
     void setListIndex(int row); // -1 clears the selection
-    int ListCount() const { return rowCount(); }
-    int ColumnCount() const { return columnCount(); }
-    QString Cell(int row, int column) const;
-    void setCell(int row, int column, const QString& text);
+    int ListCount() const { return rows_->rowCount(); }
+    int ColumnCount() const { return rows_->columnCount(); }
+    QString Cell(int row, int column) const { return rows_->cell(row, column); }
+    void setCell(int row, int column, const QString& text) { rows_->setCell(row, column, text); }
     void AddRow(const QStringList& cells);
-    void setRows(const std::vector<CSFiles::ColorRow>& rows); // replaces every row
+    // Replace every row (after the selection is cleared): one row per colour,
+    // read from the shared array whenever a row is shown, or rows of texts.
+    void setColours(const SystemColours& colours);
+    void setRows(const std::vector<CSFiles::ColorRow>& rows);
     void DeleteAllRows();
+
+    // The rows and columns as a table has them; more rows are empty ones.
+    int rowCount() const { return rows_->rowCount(); }
+    int columnCount() const { return rows_->columnCount(); }
+    void setRowCount(int rows) { rows_->setRowCount(rows); }
+    void setColumnCount(int columns) { rows_->setColumnCount(columns); }
 
     // The first visible row, for the program's own scroll bar.
     int ScrollPosition() const;
@@ -81,4 +93,6 @@ private slots:
 
 private:
     bool rowExists(int row) const { return row != -1 && row >= 0 && row < rowCount(); }
+
+    ColourRowsModel* rows_;
 };

@@ -1,5 +1,6 @@
 #include "tools/colorrange/RangeListView.h"
 
+#include "controls/lists/ObjectExtendsFields.h"
 #include "controls/lists/RowList.h"
 #include "data/Graphics.h"
 #include "tools/colorrange/RangeListModel.h"
@@ -67,18 +68,12 @@ RangeListView::RangeListView(RangeListModel* model, QWidget* parent)
 
 int RangeListView::ListIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ObjectExtends::ListIndex(this);
 }
 
 void RangeListView::setListIndex(int row)
 {
-    if (row < 0 || row >= ListCount()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex i = model_->index(row, 0);
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ObjectExtends::SetListIndex(this, row);
 }
 
 int RangeListView::ListCount() const

@@ -1,6 +1,7 @@
 #include "tools/colorrange/wndColorRange.h"
 
 #include "controls/buttons/GUIButton.h"
+#include "controls/lists/ColourListGroup.h"
 #include "controls/lists/ListBarLink.h"
 #include "controls/lists/VerticalScrollBar.h"
 #include "controls/platform/AppRelated.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSignalBlocker>
 
 using ObjectExtends::rgb;
 
@@ -181,15 +181,7 @@ void wndColorRange::Event_Open()
     // Filling the popup loads nothing; choosing its start entry loads that system.
     QStringList names;
     const int start = CSFiles::PopulateCLFPopup(names);
-    {
-        const QSignalBlocker quiet(pmSystems);
-        pmSystems->clear();
-        pmSystems->addItems(names);
-        pmSystems->setCurrentIndex(-1);
-    }
-    if (start >= 0)
-        pmSystems->setCurrentIndex(start);
-    else
+    if (!ColourListGroup::FillPopup(pmSystems, names, start))
         RangeColors(); // no system at all: an empty list and no report
 }
 
@@ -236,9 +228,7 @@ void wndColorRange::RangeColors()
         return;
     RangeFilter::filter(RangedSystem, ranges_, kept_);
     rangeModel->refill(kept_);
-    lstRange->doItemsLayout(); // its scroll range now, not at the next turn of the event loop
-    listBar_->setMaximum(rangeModel->rowCount() - scrollRange->PageStep);
-    scrollRange->setValue(0);
+    listBar_->refresh();
     // An empty result (also a system without colours) leaves nothing to report.
     if (rangeModel->rowCount() > 0)
         btnPDF->Enable();

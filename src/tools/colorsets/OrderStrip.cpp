@@ -2,6 +2,7 @@
 
 #include "data/Graphics.h"
 #include "data/ObjectExtends.h"
+#include "tools/colorsets/CombinationRules.h"
 #include "tools/colorsets/SetsDrag.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ void OrderStrip::mousePressEvent(QMouseEvent* e)
 
 void OrderStrip::mouseMoveEvent(QMouseEvent* e)
 {
-    emit MouseMove();
+    updateHelp();
     if (!(e->buttons() & Qt::LeftButton) || pressRow_ < 0)
         return;
     const QPoint p = e->position().toPoint();
@@ -192,19 +193,35 @@ void OrderStrip::mouseReleaseEvent(QMouseEvent* e)
     emit Change();
 }
 
+void OrderStrip::updateHelp()
+{
+    setToolTip(CombinationRules::orderStripHelp(
+        ListCount(), selected_ >= 0 ? std::optional<QString>(Cell(selected_, 4)) : std::nullopt));
+}
+
 void OrderStrip::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    emit DoubleClick(e->modifiers());
+    if (CombinationRules::gestureRemoves(CombinationRules::StripGesture::DoubleClick, selected_ >= 0,
+                                         e->modifiers() & Qt::AltModifier))
+        emit RemoveRequested();
+    updateHelp();
 }
 
 void OrderStrip::keyPressEvent(QKeyEvent* e)
 {
-    bool handled = false;
-    emit KeyDown(e, &handled);
-    if (handled)
+    using CombinationRules::StripGesture;
+    StripGesture gesture = StripGesture::OtherKey;
+    if (e->text() == QStringLiteral("-"))
+        gesture = StripGesture::MinusKey;
+    else if (e->key() == Qt::Key_Return)
+        gesture = StripGesture::Return;
+    if (CombinationRules::gestureRemoves(gesture, selected_ >= 0, e->modifiers() & Qt::AltModifier)) {
+        emit RemoveRequested();
         return;
+    }
+    updateHelp();
     switch (e->key()) {
     case Qt::Key_Up:
         if (ListCount() > 0)
@@ -229,7 +246,7 @@ void OrderStrip::keyPressEvent(QKeyEvent* e)
 void OrderStrip::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    emit MouseEnter();
+    updateHelp();
 }
 
 void OrderStrip::dragEnterEvent(QDragEnterEvent* e)

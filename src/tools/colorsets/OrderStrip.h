@@ -5,7 +5,8 @@
 // click or the arrow keys and drags a row to another place; every change of
 // the selection, and every completed reorder, raises Change once (filling
 // the list raises none). A picker row dropped on the list raises
-// ColourDropped.
+// ColourDropped; the "-" key, and Return or a double click with Alt, on a
+// selected row raise RemoveRequested. Its help text names the selected colour.
 //
 // Rows hold the cells of the combination's order rows: cell 0 the colour's
 // stored position, cells 1 to 3 red, green and blue, cell 4 the name.
@@ -47,15 +48,13 @@ public:
     QStringList names() const;
     // Cell 0 of all rows, top to bottom.
     QStringList orderCells() const;
+    // The help text for the rows and the selection now.
+    void updateHelp();
 
 signals:
     void Change();
-    void DoubleClick(Qt::KeyboardModifiers modifiers);
-    // A key the list is about to handle; a handler sets *handled to keep it.
-    void KeyDown(QKeyEvent* e, bool* handled);
     void ColourDropped();
-    void MouseEnter();
-    void MouseMove();
+    void RemoveRequested();
 
 protected:
     void paintEvent(QPaintEvent*) override;

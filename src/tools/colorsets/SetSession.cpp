@@ -1,5 +1,7 @@
 #include "tools/colorsets/SetSession.h"
 
+#include "controls/platform/Platform.h"
+
 QString SetSession::questionMessage()
 {
     return QStringLiteral("Der aktuelle Farbset ist nicht gespeichert. Möchten Sie diesen Farbset speichern?");
@@ -8,6 +10,35 @@ QString SetSession::questionMessage()
 QString SetSession::questionExplanation()
 {
     return QStringLiteral("Wenn Sie nicht speichern, gehen die Änderungen verloren.");
+}
+
+SetSession::Answer SetSession::askToSave()
+{
+    switch (Platform::ask({questionMessage(), questionExplanation(), QStringLiteral("Speichern"),
+                           QStringLiteral("Nicht speichern"), QStringLiteral("Abbruch")})) {
+    case Platform::Answer::Action: return Answer::Save;
+    case Platform::Answer::Alternate: return Answer::DontSave;
+    case Platform::Answer::Cancel: break;
+    }
+    return Answer::Cancel;
+}
+
+void SetSession::tellFileTrouble()
+{
+    switch (MoodSet.LastTrouble) {
+    case DezideVezaSet::FileTrouble::None: return;
+    case DezideVezaSet::FileTrouble::NotWritten:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht gespeichert werden."),
+                       QStringLiteral("Die Datei ist vielleicht in einem anderen Programm geöffnet oder "
+                                      "schreibgeschützt, oder der Datenträger ist voll."),
+                       QStringLiteral("OK"), QString(), QString()});
+        break;
+    case DezideVezaSet::FileTrouble::NotRead:
+        Platform::ask({QStringLiteral("Der Farbset konnte nicht geöffnet werden."),
+                       QStringLiteral("Die Datei ist nicht lesbar."), QStringLiteral("OK"), QString(), QString()});
+        break;
+    }
+    MoodSet.LastTrouble = DezideVezaSet::FileTrouble::None;
 }
 
 bool SetSession::CheckSaved(const Question& ask)
@@ -29,6 +60,7 @@ bool SetSession::NewSet(const Question& ask)
     MoodSet = DezideVezaSet();
     isSaved = true;
     isNew = true;
+    tell();
     return true;
 }
 
@@ -39,12 +71,14 @@ bool SetSession::OpenSet(const Question& ask)
     if (!MoodSet.Open())
         return false;
     isSaved = true;
+    tell();
     return true;
 }
 
 bool SetSession::Save()
 {
     isSaved = MoodSet.Save();
+    tell();
     return isSaved;
 }
 
@@ -52,15 +86,19 @@ void SetSession::ColourAdded()
 {
     isSaved = false;
     isNew = false;
+    tell();
+}
+
+void SetSession::Changed()
+{
+    isSaved = false;
+    tell();
 }
 
 QString SetSession::TypedName(const QString& typed)
 {
-    QString out;
-    out.reserve(typed.size());
-    for (QChar c : typed)
-        if (c.category() != QChar::Other_Control && c.unicode() != 0xF8FF)
-            out += c;
+    QString out = ColorSetFile::oneLineName(typed);
+    out.remove(QChar(ColorSetFile::kFieldSeparator));
     return out;
 }
 
@@ -70,7 +108,7 @@ bool SetSession::RenameSet(const QString& typed)
     if (name.trimmed().isEmpty())
         return false;
     MoodSet.Name = name;
-    isSaved = false;
+    Changed();
     return true;
 }
 
@@ -80,6 +118,6 @@ bool SetSession::RenameCombination(int combination, const QString& typed)
     if (combination < 0 || combination >= DezideVezaSet::kCombinations || name.trimmed().isEmpty())
         return false;
     MoodSet.Combinations[size_t(combination)].Name = name;
-    isSaved = false;
+    Changed();
     return true;
 }

@@ -6,6 +6,8 @@
 //
 // isSaved: the set has no unsaved changes. isNew: no colour has been added
 // since the window opened or since the last new set (the report needs one).
+// Every change that goes through the session is told to `changed`, so that
+// what can be given (saving, the report) follows at once.
 #include "data/DezideVezaSet.h"
 
 #include <QString>
@@ -20,6 +22,11 @@ public:
     // The question's texts.
     static QString questionMessage();
     static QString questionExplanation();
+    // The question put in the platform's message box.
+    static Answer askToSave();
+    // Says in the platform's message box what the last save or opening met
+    // beyond a cancelled dialog (a file not written or not read), once.
+    void tellFileTrouble();
 
     // True when the set may be replaced: nothing is unsaved, the user gave
     // the changes up, or saved them. Asks only while something is unsaved.
@@ -37,7 +44,7 @@ public:
     // A colour was added: unsaved, and no longer new.
     void ColourAdded();
     // A colour was removed, a combination emptied or renamed: unsaved.
-    void Changed() { isSaved = false; }
+    void Changed();
 
     // Renaming with a typed text: a text that is blank after trimming changes
     // nothing (false); otherwise the text, untrimmed but without characters
@@ -45,10 +52,19 @@ public:
     bool RenameSet(const QString& typed);
     bool RenameCombination(int combination, const QString& typed);
 
-    // A typed name without control characters and U+F8FF.
+    // A typed name as a one-line name, without U+F8FF.
     static QString TypedName(const QString& typed);
 
     DezideVezaSet MoodSet;
     bool isSaved = true;
     bool isNew = true;
+    // Told after every change of the set or of its two states made here.
+    std::function<void()> changed;
+
+private:
+    void tell() const
+    {
+        if (changed)
+            changed();
+    }
 };

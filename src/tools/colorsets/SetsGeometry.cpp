@@ -61,20 +61,4 @@ int widthEnteringEditMode(int width, int availableWidth)
     return width + kZoneWidth;
 }
 
-std::vector<int> chainedLefts(int first, const std::vector<int>& widths)
-{
-    std::vector<int> lefts(widths.size());
-    int x = first;
-    for (size_t i = 0; i < widths.size(); ++i) {
-        lefts[i] = x;
-        x += widths[i];
-    }
-    return lefts;
-}
-
-std::vector<int> stackedTops(int first, const std::vector<int>& heights)
-{
-    return chainedLefts(first, heights);
-}
-
 } // namespace SetsGeometry

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QSize>
 #include <array>
-#include <vector>
 
 namespace SetsGeometry {
 
@@ -62,11 +61,5 @@ int minimumWidth(bool editMode, bool fullList, int availableWidth);
 // The client width after edit mode is switched on: wider by the zone, or the
 // screen's available width where that is less.
 int widthEnteringEditMode(int width, int availableWidth);
-
-// The lefts of a row of tabs that abut each other, the first at `first`.
-std::vector<int> chainedLefts(int first, const std::vector<int>& widths);
-
-// The tops of the view tabs, one gapless column from the first top.
-std::vector<int> stackedTops(int first, const std::vector<int>& heights);
 
 } // namespace SetsGeometry

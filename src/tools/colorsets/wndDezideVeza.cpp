@@ -7,34 +7,25 @@
 #include "controls/lists/ObjectExtendsFields.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
-#include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/platform/Platform.h"
-#include "controls/plates/FrameBox.h"
 #include "controls/plates/cvRoundRectangle.h"
-#include "data/CSFiles.h"
 #include "data/Graphics.h"
+#include "data/CSFiles.h"
 #include "data/ObjectExtends.h"
 #include "reports/PDFModule.h"
 #include "tools/colorsets/CombinationRules.h"
 #include "tools/colorsets/MoodCanvas.h"
+#include "tools/colorsets/NameEditor.h"
 #include "tools/colorsets/OrderStrip.h"
-#include "tools/colorsets/SetsDrag.h"
-#include "tools/colorsets/SetsGeometry.h"
+#include "tools/colorsets/PickerZone.h"
+#include "tools/colorsets/SetsRelayout.h"
 #include "tools/colorsets/mnuDezideVeza.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QScreen>
-#include <QTimer>
 
-using ObjectExtends::rgb;
 using namespace SetsGeometry;
 
 Seam<void(DezideVezaSet*, int, int)> wndDezideVeza::reportSink{
@@ -43,105 +34,6 @@ Seam<void(DezideVezaSet*, int, int)> wndDezideVeza::reportSink{
 namespace {
 
 const QString kTitle = QStringLiteral("Zelvo digital \u2022 Farbsets");
-constexpr int kSetNameLimit = 45;
-constexpr int kCombinationNameLimit = 20;
-
-struct ViewTab {
-    const char* caption;
-    const char* icon;
-};
-constexpr ViewTab kViewTabs[5] = {{"Horiz. Streifen", "hrz_u"},
-                                  {"Vertik. Streifen", "ver_u"},
-                                  {"Rechtecke", "squ_u"},
-                                  {"Kreise", "cir_u"},
-                                  {"Torte", "pie_u"}};
-
-struct CommandButton {
-    const char* name;
-    const char* family;
-    const char* caption;
-    const char* help;
-    QRect at;
-    int inset;
-    int captionX;
-};
-const CommandButton kCommands[5] = {
-    {"btnSaveAsPDF", "pdf", "Als PDF speichern...", "Als PDF speichern...", {311, 453, 40, 40}, 1, 3},
-    {"btnEdit", "edt", "Farbauswahl", "Zeige die Farbliste für die aktuelle Kombination.", {355, 453, 128, 40}, 2, -2},
-    {"btnSave", "sav", "Speichern", "Speichern des aktuellen Farbstimmungs-Farbsets", {207, 453, 100, 40}, 2, -2},
-    {"btnOpen", "opn", "Öffnen", "Einen vorhandenen Farbstimmungs-Farbset öffnen", {110, 453, 92, 40}, 2, -2},
-    {"btnNew", "new", "Neu", "Erzeuge einen neuen Farbstimmungs-Farbset", {13, 453, 92, 40}, 2, -2},
-};
-
-FrameBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& at)
-{
-    auto* f = new FrameBox(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->useLayoutValues();
-    f->setFrameText(title);
-    f->setGeometry(at);
-    return f;
-}
-
-roundButton* smallRoundButton(QWidget* parent, const char* name, const QRect& at)
-{
-    auto* b = new roundButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->Toggles = false;
-    b->isDown = false;
-    b->captionColor = rgb(0x000000);
-    b->setGeometry(at);
-    return b;
-}
-
-void setGlyph(roundButton* b, const QString& caption, const char* mask)
-{
-    b->upCaption = caption;
-    b->downCaption = caption;
-    b->upMask = AppPictures::get(QString::fromLatin1(mask));
-    b->downMask = b->upMask;
-}
-
-QLineEdit* nameField(QWidget* parent, const char* name, bool border)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrame(border);
-    f->setFont(uiFont(10));
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Base, Qt::white);
-    f->setPalette(pal);
-    return f;
-}
-
-// Of a row of tab cards exactly one is extended: every extended card is
-// condensed without its event, then the chosen one is extended with its event.
-template <size_t N>
-void extendOnly(const std::array<TabCard*, N>& row, TabCard* chosen)
-{
-    for (TabCard* t : row)
-        if (!t->Ready())
-            t->UnSet(false);
-    chosen->Set(true);
-}
-
-// Moves the cards of a row so that each abuts the one before: along x for a
-// row, along y for a column. The first card stays.
-template <size_t N>
-void abut(const std::array<TabCard*, N>& row, bool horizontal)
-{
-    std::vector<int> sizes;
-    for (TabCard* t : row)
-        sizes.push_back(horizontal ? t->width() : t->height());
-    const std::vector<int> at =
-        SetsGeometry::chainedLefts(horizontal ? row[0]->x() : row[0]->y(), sizes);
-    for (size_t i = 1; i < N; ++i) {
-        const QPoint to = horizontal ? QPoint(at[i], row[i]->y()) : QPoint(row[i]->x(), at[i]);
-        if (row[i]->pos() != to)
-            row[i]->move(to);
-    }
-}
 
 } // namespace
 
@@ -151,6 +43,9 @@ wndDezideVeza::wndDezideVeza()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    // What can be given follows every change of the set at once, not only
+    // when a menu opens: the save button and Ctrl+S never lag behind.
+    session.changed = [this] { EnableMenuItems(); };
 }
 
 // ---- building -------------------------------------------------------------------
@@ -170,32 +65,10 @@ void wndDezideVeza::Layout()
 
 void wndDezideVeza::CreateControls()
 {
-    QWidget* w = canvas;
+    buildControls();
+    names = new NameEditor(efSetName, efCombinationName, lblSetName, lstOrder, tabCombination, session);
+    NameEditor::keepEditKeys(picker->srcColors->efSearch);
 
-    roundBabe = new cvRoundRectangle(w);
-    roundBabe->setObjectName(QStringLiteral("roundBabe"));
-    roundBabe->setForeColor(rgb(0xFFFFFF));
-    roundBabe->setCornerWidth(8);
-    roundBabe->setCornerHeight(8);
-    roundBabe->setBorderWidth(1);
-    roundBabe->setBorderColor(rgb(0x262626));
-    roundBabe->setGeometry(33, 49, 448, 351); // the plate's own place; BuildBackDrop sizes it
-
-    gbTheMood = frame(w, "gbTheMood", QStringLiteral("Farbset"), QRect(7, 7, 482, 417));
-
-    lblSetName = new QLabel(QStringLiteral("Untitled Set"), w);
-    lblSetName->setObjectName(QStringLiteral("lblSetName"));
-    lblSetName->setGeometry(39, 30, 405, 16);
-    lblSetName->setFont(uiFont(10, true));
-    {
-        QPalette pal = lblSetName->palette();
-        pal.setColor(QPalette::WindowText, rgb(0xE6E6E6));
-        lblSetName->setPalette(pal);
-    }
-    lblSetName->installEventFilter(this);
-
-    lblExpander = smallRoundButton(w, "lblExpander", QRect(458, 27, 16, 16));
-    connect(lblExpander, &roundButton::Init, this, [this] { setGlyph(lblExpander, QStringLiteral("»"), "mask_left"); });
     connect(lblExpander, &roundButton::Action, this, &wndDezideVeza::lblExpander_Action);
     connect(lblExpander, &roundButton::MouseEnter, this, [this] {
         lblExpander->setToolTip(lblExpander->upCaption == QStringLiteral("»")
@@ -203,155 +76,31 @@ void wndDezideVeza::CreateControls()
                                     : QStringLiteral("Kombinations-Farbliste minimieren"));
     });
 
-    lstOrder = new OrderStrip(w);
-    lstOrder->setObjectName(QStringLiteral("lstOrder"));
-    lstOrder->setGeometry(458, 53, 16, 342);
-    lstOrder->SetDefaultRowHeight(342 / 20);
-    lstOrder->setTextOffset(342 / 20 + 2);
     connect(lstOrder, &OrderStrip::Change, this, &wndDezideVeza::lstOrder_Change);
-    connect(lstOrder, &OrderStrip::DoubleClick, this, &wndDezideVeza::lstOrder_DoubleClick);
-    connect(lstOrder, &OrderStrip::KeyDown, this, &wndDezideVeza::lstOrder_KeyDown);
-    connect(lstOrder, &OrderStrip::ColourDropped, this, &wndDezideVeza::colourDropped);
-    connect(lstOrder, &OrderStrip::MouseEnter, this, &wndDezideVeza::updateOrderHelp);
-    connect(lstOrder, &OrderStrip::MouseMove, this, &wndDezideVeza::updateOrderHelp);
+    connect(lstOrder, &OrderStrip::RemoveRequested, this, &wndDezideVeza::RemoveColor);
+    connect(lstOrder, &OrderStrip::ColourDropped, this, &wndDezideVeza::addPickerColour);
 
-    for (int i = 0; i < 5; ++i) {
-        auto* t = new TabCard(w);
-        t->setObjectName(QStringLiteral("tabViews%1").arg(i));
-        t->TabIcon = AppPictures::get(QString::fromLatin1(kViewTabs[i].icon));
-        t->Caption = QString::fromUtf8(kViewTabs[i].caption);
-        t->SmallCaption.clear();
-        t->Orientation = 2;
-        t->RotateCaption = true;
-        t->Autoexpand = true;
-        t->MoveOnSet = true;
-        t->CardColor = rgb(0xFFFFFF);
-        t->InactiveCardColor = rgb(0x595959);
-        t->BorderColor = rgb(0x262626);
-        t->InactiveBorderColor = rgb(0x3F3F3F);
-        t->setGeometry(kViewTabLeft, kViewTabTop + 20 * i, 20, 20);
-        t->installEventFilter(this);
-        connect(t, &TabCard::Extended, this, [this, i] { tabViews_Extended(i); });
-        t->MouseDown = [this, i](int, int) { return tabViews_MouseDown(i); };
-        connect(t, &TabCard::Condensed, this, &wndDezideVeza::restackViewTabs);
-        tabViews[size_t(i)] = t;
-    }
-
-    for (int i = 0; i < 10; ++i) {
-        auto* t = new TabCard(w);
-        t->setObjectName(QStringLiteral("tabCombination%1").arg(i));
-        t->MaxExtend = kTabExtended;
-        t->Orientation = 1;
-        t->RotateCaption = false;
-        t->Autoexpand = false;
-        t->MoveOnSet = true;
-        t->CardColor = rgb(0xFFFFFF);
-        t->InactiveCardColor = rgb(0x595959);
-        t->BorderColor = rgb(0x262626);
-        t->InactiveBorderColor = rgb(0x3F3F3F);
-        t->setGeometry(kTabRowLeft + 22 * i, 400, kTabWidth, kTabHeight);
-        t->installEventFilter(this);
-        t->setMouseTracking(true);
-        connect(t, &TabCard::Condensed, this, &wndDezideVeza::chainCombinationTabs);
-        connect(t, &TabCard::DoubleClick, this, [this, i] { tabCombination_DoubleClick(i); });
-        connect(t, &TabCard::Extended, this, [this, i] { tabCombination_Extended(i); });
-        t->MouseDown = [this, i](int, int) { return tabCombination_MouseDown(i); };
-        connect(t, &TabCard::Open, this, [t, i] {
-            t->SmallCaption = QString::number(i + 1);
-            t->Caption = QStringLiteral("Kombination ") + QString::number(i + 1);
-        });
-        tabCombination[size_t(i)] = t;
-    }
-
-    imgMood = new MoodCanvas(w);
-    imgMood->setObjectName(QStringLiteral("imgMood"));
-    imgMood->setGeometry(37, 53, 414, 342);
-    connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::colourDropped);
-
-    efCombinationName = nameField(w, "efCombinationName", false);
-    efCombinationName->setGeometry(207, 27, 136, 16);
-    efCombinationName->setMaxLength(kCombinationNameLimit);
-    efSetName = nameField(w, "efSetName", true);
-    efSetName->setGeometry(106, 27, 86, 16);
-    efSetName->setMaxLength(kSetNameLimit);
-    for (QLineEdit* f : {efCombinationName, efSetName}) {
-        closeField(f);
-        f->installEventFilter(this);
-    }
-
-    // The picker zone, just beyond the design width until edit mode opens it.
-    eZone = new QWidget(w);
-    eZone->setObjectName(QStringLiteral("eZone"));
-    eZone->setGeometry(kDesignWidth, 0, kZoneWidth, kDesignHeight);
-    eZone->setAutoFillBackground(true);
-    {
-        QPalette pal = eZone->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        eZone->setPalette(pal);
-    }
-    const SetsGeometry::Layout at = SetsGeometry::layout({kDesignWidth, kDesignHeight}, false, false);
-    theSelector = frame(eZone, "theSelector", QStringLiteral("Wählen Sie das Farbsystem"), at.theSelector);
-    picker = new ColourListGroup(eZone, {at.pmSystems, at.lstColors, at.scrollColors, at.srcColors, QRect()});
-    lstColors = picker->lstColors;
-    picker->setNameColour([this](int row) {
-        return CombinationRules::pickerLabelColour(lstColors->Cell(row, 0), lstOrder->names());
+    connect(&tabViews, &TabRow::Switching, names, &NameEditor::Unedit);
+    connect(&tabViews, &TabRow::Extended, this, &wndDezideVeza::tabViews_Extended);
+    connect(&tabViews, &TabRow::MouseEnter, this, [this](int i) {
+        tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
     });
-    connect(picker, &ColourListGroup::Change, this, &wndDezideVeza::picker_Change);
+    connect(&tabCombination, &TabRow::Switching, names, &NameEditor::Unedit);
+    connect(&tabCombination, &TabRow::Extended, this, &wndDezideVeza::tabCombination_Extended);
+    connect(&tabCombination, &TabRow::MouseMove, this, &wndDezideVeza::tabCombination_MouseMove);
+
+    connect(imgMood, &MoodCanvas::ColourDropped, this, &wndDezideVeza::addPickerColour);
+
+    pickerZone = new PickerZone(picker, btnAdd, btnRemove, lstOrder, this);
+    connect(pickerZone, &PickerZone::AddRequested, this, &wndDezideVeza::addPickerColour);
+    connect(pickerZone, &PickerZone::RemoveRequested, this, &wndDezideVeza::RemoveColor);
+    connect(pickerZone, &PickerZone::AddCaption, this, [this](const QString& caption) {
+        if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMAddColor")) : nullptr)
+            item->setText(caption);
+    });
     connect(lstColors, &RegisteredListBox::SelectedColor, this,
             [this](const EasyColor& colour) { SelectedMoodColor = colour; });
-    connect(lstColors, &RegisteredListBox::DoubleClick, this, [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
-    connect(lstColors, &RegisteredListBox::KeyDown, this, &wndDezideVeza::lstColors_KeyDown);
-    connect(lstColors, &RegisteredListBox::DragRowRegistered, this, [this](QMimeData* data, int row, bool* handled) {
-        if (row != lstColors->ListIndex() || !pickerRowAddable())
-            return;
-        SetsDrag::put(data, row);
-        *handled = true;
-    });
 
-    btnRemove = smallRoundButton(eZone, "btnRemove", at.btnRemove);
-    connect(btnRemove, &roundButton::Init, this, [this] {
-        setGlyph(btnRemove, QStringLiteral("-"), "mask_minus");
-        btnRemove->Disable();
-    });
-    connect(btnRemove, &roundButton::Action, this, &wndDezideVeza::RemoveColor);
-    connect(btnRemove, &roundButton::MouseEnter, this,
-            [this] { btnRemove->setToolTip(CombinationRules::removeButtonHelp(btnRemove->isEnabled())); });
-    btnAdd = smallRoundButton(eZone, "btnAdd", at.btnAdd);
-    connect(btnAdd, &roundButton::Init, this, [this] {
-        setGlyph(btnAdd, QStringLiteral("+"), "mask_plus");
-        btnAdd->Disable();
-    });
-    connect(btnAdd, &roundButton::MouseEnter, this, [this] {
-        btnAdd->setToolTip(CombinationRules::addButtonHelp(btnAdd->isEnabled(), lstOrder->ListCount()));
-    });
-    connect(btnAdd, &roundButton::Action, this, [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
-
-    gbCommands = frame(w, "gbCommands", QStringLiteral("Befehle"), QRect(7, 429, 482, 72));
-    std::array<GUIButton*, 5> buttons{};
-    for (int k = 0; k < 5; ++k) {
-        const CommandButton& c = kCommands[k];
-        auto* b = new GUIButton(w);
-        b->setObjectName(QString::fromLatin1(c.name));
-        b->useToolLook(QString::fromLatin1(c.family), QString::fromUtf8(c.caption), c.inset);
-        b->Help = QString::fromUtf8(c.help);
-        b->setToolTip(b->Help);
-        b->captionX = c.captionX;
-        b->ColorToggleBorder = rgb(0x656565);
-        b->setGeometry(c.at);
-        buttons[size_t(k)] = b;
-    }
-    btnSaveAsPDF = buttons[0];
-    btnEdit = buttons[1];
-    btnSave = buttons[2];
-    btnOpen = buttons[3];
-    btnNew = buttons[4];
-    btnEdit->Toggles = true;
     connect(btnSaveAsPDF, &GUIButton::Action, this, &wndDezideVeza::btnSaveAsPDF_Action);
     connect(btnEdit, &GUIButton::TogglePress, this, &wndDezideVeza::btnEdit_TogglePress);
     connect(btnEdit, &GUIButton::ToggleUnpress, this, &wndDezideVeza::btnEdit_ToggleUnpress);
@@ -359,29 +108,8 @@ void wndDezideVeza::CreateControls()
     connect(btnOpen, &GUIButton::Action, this, &wndDezideVeza::OpenSet);
     connect(btnNew, &GUIButton::Action, this, &wndDezideVeza::NewSet);
 
-    lblSelcolors = new QLabel(QStringLiteral("Ausgewählte Farbtöne"), w);
-    lblSelcolors->setObjectName(QStringLiteral("lblSelcolors"));
-    lblSelcolors->setGeometry(481, 26, 170, 20);
-    lblSelcolors->setFont(uiFont(10));
-    {
-        QPalette pal = lblSelcolors->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        lblSelcolors->setPalette(pal);
-    }
-    lblSelcolors->hide();
-
-    tmrRelayout = new QTimer(this);
-    tmrRelayout->setObjectName(QStringLiteral("tmrRelayout"));
-    tmrRelayout->setSingleShot(true);
-    tmrRelayout->setInterval(150);
-    connect(tmrRelayout, &QTimer::timeout, this, &wndDezideVeza::RedrawAll);
-
-    picker->srcColors->efSearch->installEventFilter(this);
-
-    // Focus: the order list, the picker's search, list and popup.
-    setTabOrder(lstOrder, picker->srcColors->efSearch);
-    setTabOrder(picker->srcColors->efSearch, lstColors);
-    setTabOrder(lstColors, picker->pmSystems);
+    relayout = new SetsRelayout(this, *this, editMode, fullList, [this] { UpdateMood(); });
+    tmrRelayout = relayout->timer;
 }
 
 void wndDezideVeza::AddMenuHandlers()
@@ -401,10 +129,7 @@ void wndDezideVeza::AddMenuHandlers()
         ActiveCombination = ActiveCombination > 0 ? ActiveCombination - 1 : 9;
         SetCombination(ActiveCombination);
     });
-    bindItem("VMAddColor", [this] {
-        if (pickerRowAddable())
-            AddColor();
-    });
+    bindItem("VMAddColor", [this] { addPickerColour(); });
     bindItem("VMRemoveColor", [this] { RemoveColor(); });
     bindItem("VMEmptyCombination", [this] { RemoveAll(); });
     for (int v = 0; v < 5; ++v)
@@ -420,34 +145,22 @@ void wndDezideVeza::AddMenuHandlers()
 void wndDezideVeza::Event_Open()
 {
     // The controls open before the window.
-    picker->open();
-    for (roundButton* b : {lblExpander, btnRemove, btnAdd})
-        b->open();
-    for (GUIButton* b : {btnSaveAsPDF, btnEdit, btnSave, btnOpen, btnNew})
-        b->open();
-    for (TabCard* t : tabViews)
-        t->open();
-    for (TabCard* t : tabCombination)
-        t->open();
-    for (FrameBox* f : {gbTheMood, theSelector, gbCommands})
-        f->open();
+    openControls();
 
     AppRelated::SetWin32Fonts(canvas);
     lblSetName->setFont(uiFont(10, true));
-    canvas->setMaximumWidth(screenWidth());
+    canvas->setMaximumWidth(Platform::screenSize().width());
 
-    QStringList names;
-    const int start = CSFiles::PopulateCLFPopup(names);
-    picker->FillSystems(names, start);
+    QStringList systems;
+    const int start = CSFiles::PopulateCLFPopup(systems);
+    picker->FillSystems(systems, start);
 
     ActiveCombination = 0;
     ActiveView = 0;
-    closeField(efSetName);
     // Before the set exists: the tab handlers leave the list and the picture alone.
-    tabCombination[0]->Set(true);
-    tabViews[0]->Set(true);
-    lblSetName->setText(QStringLiteral("Namenlos"));
-    session = SetSession();
+    tabCombination.extendOnly(0);
+    tabViews.extendOnly(0);
+    names->showSetName(QStringLiteral("Namenlos"));
     setShown_ = true;
     editMode = false;
     BuildBackDrop();
@@ -455,7 +168,7 @@ void wndDezideVeza::Event_Open()
     UpdateMood();
     mnuDezideVeza()->checkView(0);
 
-    opened_ = true;
+    relayout->start();
     btnEdit->PushToggle(); // edit mode on: the picker zone opens
     session.isSaved = true;
     session.isNew = true;
@@ -469,28 +182,13 @@ void wndDezideVeza::Event_Open()
 
 // ---- the set's life cycle ---------------------------------------------------------
 
-SetSession::Question wndDezideVeza::question() const
-{
-    return [] {
-        const Platform::Answer a = Platform::ask({SetSession::questionMessage(), SetSession::questionExplanation(),
-                                                  QStringLiteral("Speichern"), QStringLiteral("Nicht speichern"),
-                                                  QStringLiteral("Abbruch")});
-        switch (a) {
-        case Platform::Answer::Action: return SetSession::Answer::Save;
-        case Platform::Answer::Alternate: return SetSession::Answer::DontSave;
-        case Platform::Answer::Cancel: break;
-        }
-        return SetSession::Answer::Cancel;
-    };
-}
-
 void wndDezideVeza::NewSet()
 {
     // A name being typed belongs to the set it was typed for: committed (and
     // so unsaved) before the question.
-    Unedit();
-    if (!session.NewSet(question())) {
-        tellFileTrouble();
+    names->Unedit();
+    if (!session.NewSet(SetSession::askToSave)) {
+        session.tellFileTrouble();
         return;
     }
     showSet();
@@ -499,9 +197,9 @@ void wndDezideVeza::NewSet()
 
 void wndDezideVeza::OpenSet()
 {
-    Unedit();
-    if (!session.OpenSet(question())) {
-        tellFileTrouble();
+    names->Unedit();
+    if (!session.OpenSet(SetSession::askToSave)) {
+        session.tellFileTrouble();
         return;
     }
     showSet();
@@ -511,45 +209,23 @@ void wndDezideVeza::showSet()
 {
     ActiveCombination = 0;
     ActiveView = 0;
-    closeField(efSetName);
-    lblSetName->setText(MoodSet().Name);
-    lblSetName->setEnabled(true);
-    lblSetName->show();
+    names->showSetName(MoodSet().Name);
     for (int i = 0; i < 10; ++i) {
         tabCombination[size_t(i)]->Caption = MoodSet().Combinations[size_t(i)].Name;
-        tabCombination[size_t(i)]->UnSet(true);
         viewRemember[size_t(i)] = 0;
     }
-    tabCombination[0]->Set(true);
+    tabCombination.condenseAll();
+    tabCombination.extendOnly(0);
     refillOrder(false);
     UpdateMood();
 }
 
 void wndDezideVeza::Save()
 {
-    Unedit();
+    names->Unedit();
     if (!session.Save())
-        tellFileTrouble();
+        session.tellFileTrouble();
     EnableMenuItems();
-}
-
-void wndDezideVeza::tellFileTrouble()
-{
-    switch (MoodSet().LastTrouble) {
-    case DezideVezaSet::FileTrouble::None: return;
-    case DezideVezaSet::FileTrouble::NotWritten:
-        Platform::ask({QStringLiteral("Der Farbset konnte nicht gespeichert werden."),
-                       QStringLiteral("Die Datei ist vielleicht in einem anderen Programm geöffnet oder "
-                                      "schreibgeschützt, oder der Datenträger ist voll."),
-                       QStringLiteral("OK"), QString(), QString()});
-        break;
-    case DezideVezaSet::FileTrouble::NotRead:
-        Platform::ask({QStringLiteral("Der Farbset konnte nicht geöffnet werden."),
-                       QStringLiteral("Die Datei ist nicht lesbar oder kein Farbset."), QStringLiteral("OK"),
-                       QString(), QString()});
-        break;
-    }
-    MoodSet().LastTrouble = DezideVezaSet::FileTrouble::None;
 }
 
 void wndDezideVeza::btnSaveAsPDF_Action()
@@ -576,33 +252,9 @@ void wndDezideVeza::EnableMenuItems()
 
 // ---- combination tabs and names ---------------------------------------------------
 
-TabCard* wndDezideVeza::extendedCombinationTab() const
-{
-    for (TabCard* t : tabCombination)
-        if (!t->Ready())
-            return t;
-    return nullptr;
-}
-
-void wndDezideVeza::chainCombinationTabs()
-{
-    abut(tabCombination, true);
-}
-
-bool wndDezideVeza::tabCombination_MouseDown(int index)
-{
-    TabCard* clicked = tabCombination[size_t(index)];
-    if (clicked->Ready()) {
-        Unedit();
-        extendOnly(tabCombination, clicked);
-    }
-    return true;
-}
-
 void wndDezideVeza::tabCombination_Extended(int index)
 {
     TabCard* tab = tabCombination[size_t(index)];
-    chainCombinationTabs();
     efCombinationName->setText(tab->Caption);
     tab->setToolTip(QStringLiteral("Combination name is ") + tab->Caption + u'\n' +
                     QStringLiteral("Double click to rename"));
@@ -625,108 +277,14 @@ void wndDezideVeza::tabCombination_MouseMove(int index)
 
 void wndDezideVeza::SetCombination(int n)
 {
-    Unedit();
-    extendOnly(tabCombination, tabCombination[size_t(std::clamp(n, 0, 9))]);
-}
-
-void wndDezideVeza::tabCombination_DoubleClick(int index)
-{
-    TabCard* tab = tabCombination[size_t(index)];
-    openField(efCombinationName, tab->Caption, QRect(tab->x() + 3, tab->y(), 136, 16), kCombinationNameLimit);
-    tab->update();
-}
-
-void wndDezideVeza::openField(QLineEdit* field, const QString& text, const QRect& at, int typedLimit)
-{
-    // The limit holds for typing only: a longer name read from a file stays whole.
-    field->setMaxLength(std::max(typedLimit, int(text.size())));
-    field->setText(text);
-    field->setGeometry(at);
-    field->setEnabled(true);
-    field->show();
-    field->raise();
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-}
-
-void wndDezideVeza::closeField(QLineEdit* field)
-{
-    // Hidden first: the loss of focus that hiding brings commits nothing again.
-    field->hide();
-    field->setEnabled(false);
-    field->move(field->x(), -30);
-}
-
-void wndDezideVeza::commitCombinationName()
-{
-    const QString typed = efCombinationName->text();
-    closeField(efCombinationName);
-    TabCard* tab = extendedCombinationTab();
-    if (!tab)
-        return;
-    const int index = int(std::find(tabCombination.begin(), tabCombination.end(), tab) - tabCombination.begin());
-    if (session.RenameCombination(index, typed))
-        tab->SetCaption(MoodSet().Combinations[size_t(index)].Name);
-}
-
-bool wndDezideVeza::lblSetName_MouseDown()
-{
-    Unedit();
-    lblSetName->hide();
-    lblSetName->setEnabled(false);
-    lblSetName->resize(lstOrder->x() - 49, lblSetName->height());
-    openField(efSetName, lblSetName->text(),
-              QRect(lblSetName->x() + 1, lblSetName->y(), lblSetName->width() - 2, 16), kSetNameLimit);
-    return true;
-}
-
-void wndDezideVeza::commitSetName()
-{
-    const QString typed = efSetName->text();
-    if (session.RenameSet(typed))
-        lblSetName->setText(MoodSet().Name);
-    closeField(efSetName);
-    lblSetName->setEnabled(true);
-    lblSetName->show();
-}
-
-void wndDezideVeza::Unedit()
-{
-    if (efSetName->isVisible()) {
-        const QString typed = SetSession::TypedName(efSetName->text());
-        if (!typed.trimmed().isEmpty())
-            lblSetName->setText(typed);
-        closeField(efSetName);
-        lblSetName->setEnabled(true);
-        lblSetName->show();
-        MoodSet().Name = lblSetName->text();
-        session.Changed();
-    }
-    if (efCombinationName->isVisible())
-        commitCombinationName();
+    names->Unedit();
+    tabCombination.extendOnly(std::clamp(n, 0, 9));
 }
 
 // ---- views and the picture -----------------------------------------------------------
 
-void wndDezideVeza::restackViewTabs()
-{
-    abut(tabViews, false);
-}
-
-bool wndDezideVeza::tabViews_MouseDown(int index)
-{
-    TabCard* clicked = tabViews[size_t(index)];
-    if (clicked->Ready()) {
-        Unedit();
-        extendOnly(tabViews, clicked);
-        restackViewTabs();
-    }
-    return true;
-}
-
 void wndDezideVeza::tabViews_Extended(int index)
 {
-    restackViewTabs();
     ActiveView = index;
     viewRemember[size_t(ActiveCombination)] = ActiveView;
     UpdateMood();
@@ -734,11 +292,10 @@ void wndDezideVeza::tabViews_Extended(int index)
 
 void wndDezideVeza::SetView(int view)
 {
-    Unedit();
+    names->Unedit();
     if (view < 0 || view >= 5)
         return;
-    extendOnly(tabViews, tabViews[size_t(view)]);
-    restackViewTabs();
+    tabViews.extendOnly(view);
     if (auto* bar = qobject_cast<class mnuDezideVeza*>(this->bar()))
         bar->checkView(view);
 }
@@ -769,7 +326,7 @@ void wndDezideVeza::refillOrder(bool bypass)
     MoodSet().Combinations[size_t(ActiveCombination)].SelectedIndex = -1;
     orderSelectionShown();
     // The picker's labels and its add command follow the combination shown.
-    picker_Change(lstColors->ListIndex());
+    pickerZone->follow(lstColors->ListIndex());
     lstColors->viewport()->update();
 }
 
@@ -791,56 +348,21 @@ void wndDezideVeza::orderSelectionShown()
     const std::optional<QString> selected = row >= 0 ? std::optional<QString>(lstOrder->Cell(row, 4)) : std::nullopt;
     if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMRemoveColor")) : nullptr)
         item->setText(CombinationRules::removeCaption(selected));
-    updateOrderHelp();
+    lstOrder->updateHelp();
     selected ? btnRemove->Enable() : btnRemove->Disable();
     EnableMenuItems();
-}
-
-void wndDezideVeza::updateOrderHelp()
-{
-    const int row = lstOrder->ListIndex();
-    lstOrder->setToolTip(CombinationRules::orderStripHelp(
-        lstOrder->ListCount(), row >= 0 ? std::optional<QString>(lstOrder->Cell(row, 4)) : std::nullopt));
-}
-
-void wndDezideVeza::lstOrder_KeyDown(QKeyEvent* e, bool* handled)
-{
-    using CombinationRules::StripGesture;
-    StripGesture gesture = StripGesture::OtherKey;
-    if (e->text() == QStringLiteral("-"))
-        gesture = StripGesture::MinusKey;
-    else if (e->key() == Qt::Key_Return)
-        gesture = StripGesture::Return;
-    const bool alt = e->modifiers() & Qt::AltModifier;
-    if (CombinationRules::gestureRemoves(gesture, lstOrder->ListIndex() >= 0, alt)) {
-        RemoveColor();
-        *handled = true;
-        return;
-    }
-    updateOrderHelp();
-}
-
-void wndDezideVeza::lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers)
-{
-    using CombinationRules::StripGesture;
-    if (CombinationRules::gestureRemoves(StripGesture::DoubleClick, lstOrder->ListIndex() >= 0,
-                                         modifiers & Qt::AltModifier))
-        RemoveColor();
-    updateOrderHelp();
 }
 
 void wndDezideVeza::lblExpander_Action()
 {
     const bool expand = lblExpander->upCaption == QStringLiteral("»");
-    setGlyph(lblExpander, expand ? QStringLiteral("«") : QStringLiteral("»"), expand ? "mask_right" : "mask_left");
+    SetsControls::setGlyph(lblExpander, expand ? QStringLiteral("«") : QStringLiteral("»"), expand ? "mask_right" : "mask_left");
     lblExpander->setToolTip(expand ? QStringLiteral("Kombinations-Farbliste minimieren")
                                    : QStringLiteral("Kombinations-Farbliste zeigen"));
     lblExpander->DrawMe();
     fullList = expand;
     // The width from before the new minimum (which may already widen the client).
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(before + (expand ? kNameListExtra : -kNameListExtra));
+    relayout->resizeForModes(canvas->width() + (expand ? kNameListExtra : -kNameListExtra));
     lblSelcolors->setVisible(expand);
 }
 
@@ -848,29 +370,12 @@ void wndDezideVeza::lblExpander_Action()
 
 bool wndDezideVeza::pickerRowAddable() const
 {
-    const int row = lstColors->ListIndex();
-    const bool exists = row >= 0 && row < lstColors->ListCount();
-    return CombinationRules::addable(exists, exists ? lstColors->Cell(row, 0) : QString(), lstOrder->names());
+    return pickerZone->rowAddable();
 }
 
-void wndDezideVeza::picker_Change(int row)
+void wndDezideVeza::addPickerColour()
 {
-    const bool canAdd = pickerRowAddable();
-    canAdd ? btnAdd->Enable() : btnAdd->Disable();
-    if (QAction* item = bar() ? bar()->findItem(QStringLiteral("VMAddColor")) : nullptr)
-        item->setText(CombinationRules::addCaption(canAdd, row >= 0 ? lstColors->Cell(row, 0) : QString()));
-}
-
-void wndDezideVeza::lstColors_KeyDown(const QString& key, bool* /*handled*/)
-{
-    // The list handles the key as well.
-    if ((key == QStringLiteral("\r") || key == QStringLiteral("+")) && pickerRowAddable())
-        AddColor();
-}
-
-void wndDezideVeza::colourDropped()
-{
-    // A drop comes from the picker list; the rules apply again at the drop.
+    // Every way of adding (a drop among them) applies the rules again.
     if (pickerRowAddable())
         AddColor();
 }
@@ -884,7 +389,6 @@ void wndDezideVeza::AddColor()
     refillOrder(true); // the row stays selected; it can no longer be added
     UpdateMood();
     session.ColourAdded();
-    EnableMenuItems();
 }
 
 void wndDezideVeza::RemoveColor()
@@ -915,132 +419,44 @@ void wndDezideVeza::RemoveAll()
 
 void wndDezideVeza::btnEdit_TogglePress()
 {
-    lstOrder->SetDefaultRowHeight(lstOrder->height() / 20);
-    lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
-    editMode = true;
-    EnableMenuItems();
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(widthEnteringEditMode(before, screenWidth()));
+    setEditMode(true);
 }
 
 void wndDezideVeza::btnEdit_ToggleUnpress()
 {
     btnEdit->Unpress(false);
+    setEditMode(false);
+}
+
+void wndDezideVeza::setEditMode(bool on)
+{
     lstOrder->SetDefaultRowHeight(lstOrder->height() / 20);
     lstOrder->setTextOffset(lstOrder->DefaultRowHeight() + 2);
-    editMode = false;
+    editMode = on;
     EnableMenuItems();
-    const int before = canvas->width();
-    applyMinimumWidth();
-    setClientWidth(before - kZoneWidth);
+    const int width = canvas->width();
+    relayout->resizeForModes(on ? widthEnteringEditMode(width, Platform::screenSize().width()) : width - kZoneWidth);
 }
 
 // ---- sizes and the relayout ---------------------------------------------------------------
 
-int wndDezideVeza::screenWidth() const
-{
-    return Platform::screenSize().width();
-}
-
 int wndDezideVeza::minimumClientWidth() const
 {
-    return SetsGeometry::minimumWidth(editMode, fullList, screenWidth());
-}
-
-void wndDezideVeza::applyMinimumWidth()
-{
-    canvas->setMinimumWidth(minimumClientWidth());
-}
-
-void wndDezideVeza::setClientWidth(int width)
-{
-    const int w = std::clamp(width, minimumClientWidth(), std::max(minimumClientWidth(), screenWidth()));
-    if (!isMaximized() && !isFullScreen()) {
-        // The window's own minimum follows the client's new one before the resize.
-        ownResize_ = true;
-        QLayout* l = layout();
-        l->invalidate();
-        l->activate();
-        resize(w, height());
-        l->activate();
-        ownResize_ = false;
-    }
-    // A maximised or screen-wide window keeps its size and no resize follows:
-    // the new modes are laid out all the same.
-    relayoutIfChanged();
-}
-
-void wndDezideVeza::relayoutIfChanged()
-{
-    if (!opened_)
-        return;
-    if (!(laidOut_ == LaidOut{canvas->size(), editMode, fullList}))
-        RedrawAll();
-}
-
-void wndDezideVeza::canvas_Resized()
-{
-    if (!opened_ || ownResize_)
-        return;
-    if (laidOut_ == LaidOut{canvas->size(), editMode, fullList})
-        return;
-    // A size change from outside (a drag, maximising): the controls follow now,
-    // the frames hide and the picture stretches until the size stays put.
-    ShowAll(false);
-    placeControls(SetsGeometry::layout(canvas->size(), editMode, fullList));
-    tmrRelayout->start();
-}
-
-void wndDezideVeza::placeControls(const SetsGeometry::Layout& l)
-{
-    roundBabe->setGeometry(l.plate);
-    gbCommands->setGeometry(l.gbCommands);
-    gbTheMood->setGeometry(l.gbTheMood);
-    for (TabCard* t : tabCombination) {
-        const int top = t->Ready() ? l.combinationTop : l.combinationTop - 1;
-        if (t->y() != top)
-            t->move(t->x(), top);
-    }
-    lstOrder->setShowsNames(fullList);
-    lstOrder->setGeometry(l.lstOrder);
-    imgMood->setGeometry(l.imgMood);
-    for (auto [b, r] : {std::pair{btnEdit, l.btnEdit}, std::pair{btnSaveAsPDF, l.btnSaveAsPDF},
-                        std::pair{btnNew, l.btnNew}, std::pair{btnOpen, l.btnOpen}, std::pair{btnSave, l.btnSave}})
-        b->move(r.topLeft());
-    lblExpander->move(l.lblExpander.topLeft());
-    lblSetName->resize(l.lblSetName.width(), lblSetName->height());
-    lstOrder->SetDefaultRowHeight(l.orderRowHeight);
-    lstOrder->setTextOffset(l.orderTextOffset);
-    lblSelcolors->move(l.lblSelcolors.topLeft());
-    eZone->setGeometry(l.eZone);
-    theSelector->setGeometry(l.theSelector);
-    picker->place({l.pmSystems, l.lstColors, l.scrollColors, l.srcColors, QRect()});
-    btnRemove->move(l.btnRemove.topLeft());
-    btnAdd->move(l.btnAdd.topLeft());
+    return relayout->minimumClientWidth();
 }
 
 void wndDezideVeza::RedrawAll()
 {
-    tmrRelayout->stop();
-    const QSize client = canvas->size();
-    laidOut_ = {client, editMode, fullList};
-    placeControls(SetsGeometry::layout(client, editMode, fullList));
-    UpdateMood();
-    for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
-        f->UpdateMe();
-    picker->ResetBar();
-    ShowAll(true);
+    relayout->relayout();
 }
 
-void wndDezideVeza::ShowAll(bool visible)
+bool wndDezideVeza::event(QEvent* e)
 {
-    // The frames hide while a drag stretches the window (they are drawn for one size).
-    for (FrameBox* f : {gbCommands, gbTheMood, theSelector})
-        f->setVisible(visible);
-    // The picker zone shows, and takes part, in edit mode only.
-    eZone->setVisible(editMode);
-    theSelector->setEnabled(editMode);
+    // A shortcut acts on what the window shows: its enabling is brought up to
+    // date before the key is matched (the item of a disabled command takes no key).
+    if (e->type() == QEvent::ShortcutOverride)
+        EnableMenuItems();
+    return ToolWindow::event(e);
 }
 
 void wndDezideVeza::changeEvent(QEvent* e)
@@ -1054,8 +470,8 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == canvas) {
         switch (e->type()) {
-        case QEvent::Resize: canvas_Resized(); break;
-        case QEvent::MouseButtonPress: Unedit(); break;
+        case QEvent::Resize: relayout->clientResized(); break;
+        case QEvent::MouseButtonPress: names->Unedit(); break;
         case QEvent::MouseButtonDblClick:
             // A double click on the background maximises or restores.
             if (wState == 0) {
@@ -1070,44 +486,6 @@ bool wndDezideVeza::eventFilter(QObject* watched, QEvent* e)
         }
         return false;
     }
-    if (watched == lblSetName) {
-        if (e->type() == QEvent::MouseButtonPress)
-            return lblSetName_MouseDown();
-        if (e->type() == QEvent::Enter)
-            lblSetName->setToolTip(QStringLiteral("Set Name: ") + lblSetName->text() + u'\n' +
-                                   QStringLiteral("Zum Umbenennen klicken"));
-        return false;
-    }
-    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)) {
-        // Text fields keep Delete and Ctrl+Backspace (the menu's "Entfernen"
-        // and "Alle entfernen") for their text.
-        auto* key = static_cast<QKeyEvent*>(e);
-        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Delete && mods == Qt::NoModifier)
-            || (key->key() == Qt::Key_Backspace && mods == Qt::ControlModifier)) {
-            e->accept();
-            return true;
-        }
-    }
-    if (watched == efSetName || watched == efCombinationName) {
-        auto* field = static_cast<QLineEdit*>(watched);
-        const bool isSet = field == efSetName;
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
-            isSet ? commitSetName() : commitCombinationName();
-            return true;
-        }
-        if (e->type() == QEvent::FocusIn)
-            field->selectAll();
-        if (e->type() == QEvent::FocusOut && field->isVisible())
-            isSet ? commitSetName() : commitCombinationName();
-        return false;
-    }
-    for (int i = 0; i < 5; ++i)
-        if (watched == tabViews[size_t(i)] && e->type() == QEvent::Enter)
-            tabViews[size_t(i)]->setToolTip(lblSetName->text() + QStringLiteral(": ") + tabViews[size_t(i)]->Caption);
-    for (int i = 0; i < 10; ++i)
-        if (watched == tabCombination[size_t(i)] && e->type() == QEvent::MouseMove)
-            tabCombination_MouseMove(i);
     return ToolWindow::eventFilter(watched, e);
 }
 

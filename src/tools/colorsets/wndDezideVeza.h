@@ -8,32 +8,29 @@
 // window is wider by the picker zone: a colour system's colours to add from.
 //
 // The window is resizable and lays itself out again after every change of its
-// size, of edit mode and of the name list (SetsGeometry).
+// size, of edit mode and of the name list (SetsRelayout, SetsGeometry).
+//
+// Its parts: the controls are built and placed by SetsControls, from which the
+// window derives as from a form; the tab rows are TabRows; renaming in place
+// is the NameEditor's, the picker's adding rules the PickerZone's, the set and
+// its life cycle the SetSession's. The window binds them and keeps what it
+// shows of the set.
 #include "controls/platform/ToolWindow.h"
 #include "engine/EasyColor.h"
 #include "engine/Seam.h"
 #include "tools/colorsets/SetSession.h"
-#include "tools/colorsets/SetsGeometry.h"
+#include "tools/colorsets/SetsControls.h"
 
 #include <QImage>
-#include <QSize>
 #include <array>
 
-class ColourListGroup;
-class FrameBox;
-class GUIButton;
-class MoodCanvas;
-class OrderStrip;
-class QLabel;
-class QLineEdit;
+class NameEditor;
+class PickerZone;
+class SetsRelayout;
 class QTimer;
-class RegisteredListBox;
-class TabCard;
-class cvRoundRectangle;
 class mnuDezideVeza;
-class roundButton;
 
-class wndDezideVeza : public ToolWindow {
+class wndDezideVeza : public ToolWindow, public SetsControls {
     Q_OBJECT
 public:
     wndDezideVeza();
@@ -57,33 +54,10 @@ public:
     EasyColor SelectedMoodColor;          // the picker's selected colour
     int wState = 0;                       // 1 while maximised
 
-    // --- controls, in creation order ---
-    QWidget* canvas = nullptr;
-    cvRoundRectangle* roundBabe = nullptr;
-    FrameBox* gbTheMood = nullptr;
-    QLabel* lblSetName = nullptr;
-    roundButton* lblExpander = nullptr;
-    OrderStrip* lstOrder = nullptr;
-    std::array<TabCard*, 5> tabViews{};
-    std::array<TabCard*, 10> tabCombination{};
-    MoodCanvas* imgMood = nullptr;
-    QLineEdit* efCombinationName = nullptr;
-    QLineEdit* efSetName = nullptr;
-    QWidget* eZone = nullptr;
-    FrameBox* theSelector = nullptr;
-    ColourListGroup* picker = nullptr;    // pmSystems, lstColors, scrollColors, srcColors
-    RegisteredListBox* lstColors = nullptr;
-    roundButton* btnRemove = nullptr;
-    roundButton* btnAdd = nullptr;
-    FrameBox* gbCommands = nullptr;
-    GUIButton* btnSaveAsPDF = nullptr;
-    GUIButton* btnEdit = nullptr;
-    GUIButton* btnSave = nullptr;
-    GUIButton* btnOpen = nullptr;
-    GUIButton* btnNew = nullptr;
-    QLabel* lblSelcolors = nullptr;
-    // While the user drags the window's size the controls follow at once, the
-    // frames hide and the picture stretches; this timer then renders once.
+    NameEditor* names = nullptr;          // renaming the set and its combinations in place
+    PickerZone* pickerZone = nullptr;     // the adding rules and requests of the picker zone
+    // The relayout after every change of size and modes, and its timer.
+    SetsRelayout* relayout = nullptr;
     QTimer* tmrRelayout = nullptr;
 
     // --- methods ---
@@ -106,6 +80,7 @@ public:
 
 protected:
     void EnableMenuItems() override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -115,65 +90,28 @@ private:
     void AddMenuHandlers();
 
     // Handlers.
-    bool lblSetName_MouseDown();
     void lblExpander_Action();
     void lstOrder_Change();
-    void lstOrder_KeyDown(QKeyEvent* e, bool* handled);
-    void lstOrder_DoubleClick(Qt::KeyboardModifiers modifiers);
-    void colourDropped();
-    bool tabViews_MouseDown(int index);
+    // Adds the picker's selected colour when the adding rules let it.
+    void addPickerColour();
     void tabViews_Extended(int index);
-    bool tabCombination_MouseDown(int index);
     void tabCombination_Extended(int index);
-    void tabCombination_DoubleClick(int index);
     void tabCombination_MouseMove(int index);
-    void picker_Change(int row);
-    void lstColors_KeyDown(const QString& key, bool* handled);
     void btnEdit_TogglePress();
     void btnEdit_ToggleUnpress();
+    // Opens or closes the picker zone: the window widens or narrows by it.
+    void setEditMode(bool on);
     void btnSaveAsPDF_Action();
-
-    // Name fields.
-    void Unedit();
-    void commitCombinationName();
-    void commitSetName();
-    void closeField(QLineEdit* field);
-    void openField(QLineEdit* field, const QString& text, const QRect& at, int typedLimit);
 
     // The order list refilled from the active combination; with bypass no
     // order is stored while it runs.
     void refillOrder(bool bypass);
     // What follows any change of the order list's selection, stored or not.
     void orderSelectionShown();
-    void updateOrderHelp();
     // The shown set after a new or opened set.
     void showSet();
-    void restackViewTabs();
-    void chainCombinationTabs();
-    TabCard* extendedCombinationTab() const;
-    // Sets the client width; lays out at once whether a resize follows or not.
-    void setClientWidth(int width);
-    void relayoutIfChanged();
-    // The controls placed for the client's size, nothing rendered.
-    void placeControls(const SetsGeometry::Layout& l);
-    void canvas_Resized();
-    void applyMinimumWidth();
-    int screenWidth() const;
-    void ShowAll(bool visible);
-    SetSession::Question question() const;
-    // Says so when the last save or opening met a file it could not write or read.
-    void tellFileTrouble();
 
-    struct LaidOut {
-        QSize size;
-        bool editMode = false;
-        bool fullList = false;
-        bool operator==(const LaidOut&) const = default;
-    };
-    LaidOut laidOut_{QSize(-1, -1), false, false};
-    bool opened_ = false;   // Event_Open has run: relayouts follow size changes
     bool setShown_ = false; // the set exists for the tab handlers
-    bool ownResize_ = false; // the window sets its own width: it lays out itself
 };
 
 // The one colour-sets window, built and opened when none is open; not shown.

@@ -4,10 +4,9 @@
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
 #include "controls/plates/FrameBox.h"
+#include "controls/buttons/ClipboardChip.h"
 #include "controls/buttons/GUIButton.h"
 #include "controls/lists/ObjectExtendsFields.h"
-#include "controls/platform/Platform.h"
-#include "controls/buttons/PopupMenu.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
 #include "controls/lists/SearchField.h"
@@ -28,7 +27,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -182,21 +180,25 @@ void wndColorValues::CreateControls()
                             QStringLiteral("Export dieser Farbe über die Zwischenablage. Strg+Klick für "
                                            "Optionsauswahl..."),
                             QRect(401, 506, 40, 40), 2);
-    connect(btnChip, &GUIButton::Action, this, &wndColorValues::btnChip_Action);
-    connect(btnChip, &GUIButton::ActionContextualClik, this, &wndColorValues::btnChip_ActionContextualClik);
-
-    tmrChip = new QTimer(this);
-    tmrChip->setObjectName(QStringLiteral("tmrChip"));
-    tmrChip->setSingleShot(true);
-    tmrChip->setInterval(3000);
-    connect(tmrChip, &QTimer::timeout, this, &wndColorValues::tmrChip_Action);
-
     lblColorCopied = whiteLabel(w, QRect(254, 506, 140, 40),
                                 QStringLiteral("Farbton wurde in die Zwischenablage übertragen"));
     lblColorCopied->setObjectName(QStringLiteral("lblColorCopied"));
     lblColorCopied->setWordWrap(true);
     lblColorCopied->setAlignment(Qt::AlignCenter);
     lblColorCopied->hide();
+
+    auto variants = [] {
+        QStringList texts;
+        for (const char* t : ColvalChip::kVariantTexts)
+            texts << QString::fromUtf8(t);
+        return texts;
+    };
+    auto* chip = new ClipboardChip(btnChip, lblColorCopied,
+                                   {variants, [this]() -> int& { return CopyMark; },
+                                    [this](int variant) { return BuildChip(variant); }, {}},
+                                   this);
+    tmrChip = chip->timer();
+    tmrChip->setObjectName(QStringLiteral("tmrChip"));
 
     // Focus: search text, list, popup; nothing else takes it.
     setTabOrder(srcColors, lstColors);
@@ -343,7 +345,7 @@ void wndColorValues::btnPDF_Action()
     reportSink(reportTexts(), reportColours());
 }
 
-QImage wndColorValues::BuildChip() const
+QImage wndColorValues::BuildChip(int variant) const
 {
     ColvalChip::Inputs in;
     in.name = selectedName();
@@ -355,40 +357,7 @@ QImage wndColorValues::BuildChip() const
     }
     for (size_t k = 0; k < 4; ++k)
         in.colours[k] = theSample[k]->firstColor;
-    return ColvalChip::build(CopyMark, in);
-}
-
-void wndColorValues::CopySampleToClipboard()
-{
-    Platform::putOnClipboard({BuildChip(), QString()});
-}
-
-void wndColorValues::btnChip_Action()
-{
-    CopySampleToClipboard();
-    lblColorCopied->show();
-    tmrChip->start();
-}
-
-void wndColorValues::btnChip_ActionContextualClik(bool* accept)
-{
-    QMenu menu;
-    for (int k = 0; k < static_cast<int>(ColvalChip::kVariantTexts.size()); ++k) {
-        QAction* item = menu.addAction(QString::fromUtf8(ColvalChip::kVariantTexts[static_cast<size_t>(k)]));
-        item->setData(k);
-        item->setCheckable(true);
-        item->setChecked(k == CopyMark);
-    }
-    if (QAction* chosen = PopupMenu::exec(menu, Platform::cursorPos()))
-        CopyMark = chosen->data().toInt();
-    CopySampleToClipboard();
-    if (accept)
-        *accept = false;
-}
-
-void wndColorValues::tmrChip_Action()
-{
-    lblColorCopied->hide();
+    return ColvalChip::build(variant, in);
 }
 
 class wndColorValues* wndColorValues()

@@ -77,9 +77,6 @@ public:
     // The fan window this window opened (shown or hidden), or nullptr.
     QWidget* fanWindow() const;
 
-protected:
-    void CopySampleToClipboard();
-
 private slots:
     void colourList_SystemChanged(const QString& name, bool loaded);
     void lstColors_SelectedColor(const EasyColor& colour);
@@ -87,13 +84,10 @@ private slots:
     void lstColors_CellClickRegistered(int row, int column, int x, int y, bool* handled);
     void btnFullScreen_Action(int index);
     void btnPDF_Action();
-    void btnChip_Action();
-    void btnChip_ActionContextualClik(bool* accept);
-    void tmrChip_Action();
 
 private:
     void AddMenuHandlers();
-    QImage BuildChip() const;
+    QImage BuildChip(int variant) const;
     QString selectedName() const;
 
     int CopyMark = 0;

@@ -54,5 +54,5 @@ void HarmonyListBox::keyPressEvent(QKeyEvent* e)
     if (handled)
         e->accept();
     else
-        QTableWidget::keyPressEvent(e);
+        QTableView::keyPressEvent(e);
 }

@@ -266,11 +266,10 @@ void HarmonyPanel::showResults()
     for (int r = 0; r < int(rows.size()); ++r) {
         const Texts::Row& row = rows[size_t(r)];
         for (int c = 0; c < Texts::kColumns; ++c)
-            list->setItem(r, c, new QTableWidgetItem(row.cells[size_t(c)]));
+            list->setCell(r, c, row.cells[size_t(c)]);
         colours << rgb(row.colour);
     }
-    barLink->setMaximum(list->ListCount() - bar->PageStep);
-    bar->setValue(0);
+    barLink->refresh();
     list->setColumnWidths(Texts::columnWidths(listKind, list->width() - 2 * list->frameWidth()));
     // The flower starts at the input's hue, whatever the list shows.
     const std::vector<EasyColor>& hue = ColorHarmonies::Ideals(ColorHarmonies::Hue);

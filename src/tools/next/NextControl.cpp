@@ -1,10 +1,9 @@
 #include "tools/next/NextControl.h"
 
+#include "controls/buttons/ClipboardChip.h"
 #include "controls/buttons/GUIButton.h"
-#include "controls/buttons/PopupMenu.h"
 #include "controls/pictures/AppPictures.h"
 #include "controls/platform/AppRelated.h"
-#include "controls/platform/Platform.h"
 #include "data/CSFiles.h"
 #include "data/Graphics.h"
 #include "data/ObjectExtends.h"
@@ -12,7 +11,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -84,9 +82,6 @@ void NextControl::CreateControls()
         chip->setObjectName(QStringLiteral("tChips%1").arg(i));
         chip->useToolLook(QStringLiteral("cpy"), kChipHelp, 2);
         chip->setGeometry(QRect(kChipPlaces[size_t(i)], QSize(20, 20)));
-        connect(chip, &GUIButton::Action, this, [this, i] { tChips_Action(i); });
-        connect(chip, &GUIButton::ActionContextualClik, this,
-                [this, i](bool* accept) { tChips_ActionContextualClik(i, accept); });
         connect(chip, &GUIButton::MouseEnter, this, [this, i] { tChips_MouseEnter(i); });
         tChips[size_t(i)] = chip;
     }
@@ -95,20 +90,20 @@ void NextControl::CreateControls()
         l->setWordWrap(true);
         lblColorCopied[size_t(i)] = l;
     };
-    const auto makeTimer = [this](int i) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QStringLiteral("tmrChip%1").arg(i));
-        t->setInterval(3000);
-        t->setSingleShot(true);
-        connect(t, &QTimer::timeout, this, [this, i] { tmrChip_Action(i); });
-        tmrChip[size_t(i)] = t;
-    };
-    makeNote(0);
-    makeTimer(0);
-    makeNote(1);
-    makeTimer(1);
-    makeTimer(2);
-    makeNote(2);
+    for (int i = 0; i < 3; ++i)
+        makeNote(i);
+    // Each chip copies its result in the variant chosen for it and the kind of
+    // target; there is nothing to copy before the first search.
+    for (int i = 0; i < 3; ++i) {
+        ClipboardChip::Sample sample{
+            [this] { return NextChip::variantTexts(mGroup); },
+            [this, i]() -> int& { return CopyMarks[size_t(NextChip::row(mGroup))][size_t(i)]; },
+            [this, i](int) { return BuildChip(i); }, [this] { return mOutcome && theColor; }};
+        auto* chip = new ClipboardChip(tChips[size_t(i)], lblColorCopied[size_t(i)], std::move(sample), this);
+        connect(chip, &ClipboardChip::NoteShowing, this, &NextControl::hideNotes);
+        tmrChip[size_t(i)] = chip->timer();
+        tmrChip[size_t(i)]->setObjectName(QStringLiteral("tmrChip%1").arg(i));
+    }
 }
 
 void NextControl::Event_Open()
@@ -291,54 +286,9 @@ QImage NextControl::BuildChip(int i) const
     return NextChip::build(variant, ObjectExtends::rgb(r.GetRGBColor()), lblNames[size_t(i)]->text(), values);
 }
 
-void NextControl::CopySampleToClipboard(int i)
-{
-    const QImage chip = BuildChip(i);
-    if (chip.isNull())
-        return;
-    Platform::putOnClipboard({chip, QString()});
-}
-
-void NextControl::tChips_Action(int i)
-{
-    // Nothing to copy before the first search.
-    if (!mOutcome || !theColor)
-        return;
-    CopySampleToClipboard(i);
-    hideNotes();
-    lblColorCopied[size_t(i)]->show();
-    tmrChip[size_t(i)]->start();
-}
-
-void NextControl::tChips_ActionContextualClik(int i, bool* accept)
-{
-    if (accept)
-        *accept = false;
-    const QStringList variants = NextChip::variantTexts(mGroup);
-    if (variants.isEmpty())
-        return;
-    int& mark = CopyMarks[size_t(NextChip::row(mGroup))][size_t(i)];
-    QMenu menu;
-    for (int k = 0; k < variants.size(); ++k) {
-        QAction* item = menu.addAction(variants[k]);
-        item->setData(k);
-        item->setCheckable(true);
-        item->setChecked(k == mark);
-    }
-    if (QAction* chosen = PopupMenu::exec(menu, Platform::cursorPos()))
-        mark = chosen->data().toInt();
-    // Also a dismissed menu copies, in the variant that stood.
-    CopySampleToClipboard(i);
-}
-
 void NextControl::tChips_MouseEnter(int i)
 {
     GUIButton* chip = tChips[size_t(i)];
     chip->Help = kChipHelp;
     chip->setToolTip(kChipHelp);
-}
-
-void NextControl::tmrChip_Action(int i)
-{
-    lblColorCopied[size_t(i)]->hide();
 }

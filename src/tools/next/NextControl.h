@@ -93,14 +93,10 @@ signals:
 protected:
     void FindNexts();
     void DrawSamples();
-    void CopySampleToClipboard(int i);
     void paintEvent(QPaintEvent* e) override;
 
 private slots:
-    void tChips_Action(int i);
-    void tChips_ActionContextualClik(int i, bool* accept);
     void tChips_MouseEnter(int i);
-    void tmrChip_Action(int i);
 
 private:
     void CreateControls();

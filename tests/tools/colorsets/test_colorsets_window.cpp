@@ -336,7 +336,7 @@ TEST_F(ColourSetsWindow, AddingAppliesTheLimitAndRefusesDuplicates)
     w->lstColors->setListIndex(nextNewRow());
     EXPECT_FALSE(w->btnAdd->isEnabled());
     QTest::keyClick(w->lstColors, Qt::Key_Return);
-    w->lstColors->scrollToItem(w->lstColors->item(row, 0));
+    w->lstColors->scrollTo(w->lstColors->model()->index(row, 0));
     QTest::mouseDClick(w->lstColors->viewport(), Qt::LeftButton, {},
                        w->lstColors->visualRect(w->lstColors->model()->index(row, 0)).center());
     EXPECT_EQ(orderNames().size(), 20);
@@ -602,19 +602,46 @@ TEST_F(ColourSetsWindow, AFileThatCannotBeWrittenOrReadIsSaid)
                                        QStringLiteral("Der Farbset konnte nicht gespeichert werden.")}));
     EXPECT_EQ(w->lstOrder->ListCount(), 1);
 
-    // A file that is no colour set: said, and the set stays as it was.
+    // A file that cannot be read (here a folder): said, and the set stays as it was.
     saveAs = dir.filePath(QStringLiteral("gut"));
     w->btnSave->Push();
     ASSERT_TRUE(w->session.isSaved);
-    QFile junk(dir.filePath(QStringLiteral("kaputt.nvms")));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("kein Farbset");
-    junk.close();
-    openFrom = junk.fileName();
+    openFrom = dir.path();
     w->btnOpen->Push();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Der Farbset konnte nicht geöffnet werden.")});
     EXPECT_EQ(w->lstOrder->ListCount(), 1);
     EXPECT_EQ(w->MoodSet().fileReference, dir.filePath(QStringLiteral("gut.nvms")));
+}
+
+// Any file that can be read opens, as the reader reads it: an empty file or a
+// name alone is an empty set, and foreign bytes give names of one line.
+TEST_F(ColourSetsWindow, OpensWhatTheReaderReadsWithOneLineNames)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString setName;
+        QString firstCombination;
+    } files[] = {
+        {"empty", QByteArray(), "", ""},
+        {"a name only", "Sommer", "Sommer", ""},
+        {"foreign bytes", QByteArray("Zeile\neins\r\x01\x05Zwei\tZeilen\n\r\x7F", 24), "Zeileeins", "ZweiZeilen"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        QFile file(dir.filePath(QStringLiteral("fremd.nvms")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.bytes);
+        file.close();
+        openFrom = file.fileName();
+        w->btnOpen->Push();
+        EXPECT_TRUE(questions.isEmpty()); // no message, and nothing unsaved to ask about
+        EXPECT_EQ(w->MoodSet().fileReference, file.fileName());
+        EXPECT_EQ(w->lblSetName->text(), f.setName);
+        EXPECT_EQ(w->tabCombination[0]->Caption, f.firstCombination);
+        EXPECT_EQ(w->lstOrder->ListCount(), 0);
+        EXPECT_TRUE(w->session.isSaved);
+    }
 }
 
 TEST_F(ColourSetsWindow, ANameBeingTypedBelongsToTheSetItWasTypedFor)
@@ -713,8 +740,8 @@ TEST_F(ColourSetsWindow, EnablingFollowsTheSetAndTheReportGoesToItsSink)
     QList<std::tuple<DezideVezaSet*, int, int>> reports;
     wndDezideVeza::reportSink.set([&](DezideVezaSet* s, int c, int v) { reports << std::make_tuple(s, c, v); });
 
-    // A state that changed without a command is put right before a menu shows
-    // and when the window becomes active again.
+    // A state that changed without a command is put right before a menu shows,
+    // when the window becomes active again ...
     w->session.isSaved = false;
     emit mnuDezideVeza()->findMenu(QStringLiteral("VMSetMenu"))->aboutToShow();
     EXPECT_TRUE(item("VMSaveMenu")->isEnabled());
@@ -728,6 +755,12 @@ TEST_F(ColourSetsWindow, EnablingFollowsTheSetAndTheReportGoesToItsSink)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_FALSE(item("VMSaveMenu")->isEnabled());
     EXPECT_FALSE(w->btnSave->isEnabled());
+    // ... and before a shortcut's key is matched.
+    w->session.isSaved = false;
+    saveAs = dir.filePath(QStringLiteral("kurz"));
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(w->session.isSaved);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kurz.nvms"))));
 
     addRows({3});
     EXPECT_TRUE(item("VMSaveMenu")->isEnabled());
@@ -759,6 +792,75 @@ TEST_F(ColourSetsWindow, EnablingFollowsTheSetAndTheReportGoesToItsSink)
     EXPECT_TRUE(questions.isEmpty());
     w = openTool<class wndDezideVeza>(ToolRegistry::Tool::Mood);
     EXPECT_TRUE(w->MoodSet().Combinations[0].Colors.empty());
+}
+
+// Every change makes the opened set unsaved at once: the button lights up and
+// Ctrl+S writes the file, with no menu opened in between.
+TEST_F(ColourSetsWindow, EveryChangeCanBeSavedAtOnceByButtonAndCtrlS)
+{
+    const QString path = dir.filePath(QStringLiteral("gesichert.nvms"));
+    ASSERT_TRUE(DezideVezaSet().SaveTo(path));
+    openFrom = path;
+    w->btnOpen->Push();
+    ASSERT_EQ(w->MoodSet().fileReference, path);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    auto doubleClickTab = [&](int tab) {
+        click(w->tabCombination[size_t(tab)], QPoint(8, 9));
+        click(w->tabCombination[size_t(tab)], QPoint(8, 9));
+    };
+    QString label;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(const DezideVezaSet&)> saved;
+    } changes[] = {
+        {"add",
+         [&] {
+             addRows({4});
+             label = orderNames().value(0);
+         },
+         [&](const DezideVezaSet& s) {
+             return s.Combinations[0].Colors.size() == 1 && s.Combinations[0].Colors[0].mColor.Name == label;
+         }},
+        {"remove by the minus button",
+         [&] {
+             w->lstOrder->setListIndex(0);
+             w->btnRemove->Push();
+         },
+         [](const DezideVezaSet& s) { return s.Combinations[0].Colors.empty(); }},
+        {"rename the set",
+         [&] {
+             click(w->lblSetName);
+             w->efSetName->setText(QStringLiteral("Sommer"));
+             QTest::keyClick(w->efSetName, Qt::Key_Return);
+         },
+         [](const DezideVezaSet& s) { return s.Name == QStringLiteral("Sommer"); }},
+        {"rename a combination",
+         [&] {
+             doubleClickTab(2);
+             w->efCombinationName->setText(QStringLiteral("Abend"));
+             QTest::keyClick(w->efCombinationName, Qt::Key_Return);
+         },
+         [](const DezideVezaSet& s) { return s.Combinations[2].Name == QStringLiteral("Abend"); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(w->btnSave->isEnabled());
+        c.change();
+        EXPECT_TRUE(w->btnSave->isEnabled());
+        EXPECT_TRUE(item("VMSaveMenu")->isEnabled());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == w ? focus : w, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(w->session.isSaved);
+        EXPECT_FALSE(w->btnSave->isEnabled());
+        DezideVezaSet back;
+        ASSERT_TRUE(back.OpenFile(path));
+        EXPECT_TRUE(c.saved(back));
+        EXPECT_EQ(back.FileText(), w->MoodSet().FileText());
+    }
+    EXPECT_TRUE(questions.isEmpty());
 }
 
 TEST_F(ColourSetsWindow, ShortcutsAndTextFieldsKeepTheirKeys)
