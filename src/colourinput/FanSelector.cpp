@@ -41,19 +41,20 @@ void BuildPetalMasks()
     for (int i = 0; i < FanShape::kPetals; ++i) {
         const QRgb hit = 0xFF000000u | mColors[static_cast<size_t>(i)];
         for (int s = 0; s < FanShape::kStates; ++s) {
-            QImage mask(side, side, QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            // No blending at the edges: a pixel shows the hit colour where the
-            // fold mask is at least half opaque, and nothing elsewhere.
-            const QImage fold = GetXMask(i, s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // One byte a pixel: 1 (the hit colour) where the fold mask is at
+            // least half opaque, 0 (nothing) elsewhere; no blending at the edges.
+            QImage mask(side, side, QImage::Format_Indexed8);
+            mask.setColorTable({0u, hit});
+            const QImage fold = GetXMask(i, s).convertToFormat(QImage::Format_Alpha8);
             const int w = qMin(side, fold.width());
             const int h = qMin(side, fold.height());
+            if (w < side || h < side)
+                mask.fill(0);
             for (int y = 0; y < h; ++y) {
-                const QRgb* src = reinterpret_cast<const QRgb*>(fold.constScanLine(y));
-                QRgb* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
+                const uchar* src = fold.constScanLine(y);
+                uchar* dst = mask.scanLine(y);
                 for (int x = 0; x < w; ++x)
-                    if (qAlpha(src[x]) >= 128)
-                        dst[x] = hit;
+                    dst[x] = src[x] >= 128 ? 1 : 0;
             }
             pMasks.push_back(mask);
         }

@@ -18,7 +18,8 @@ extern std::array<double, 361> Cosas;
 extern std::vector<QRgb> mColors;
 // pMasks[4 * i + s]: the hit mask of petal i in fold state s, a square of the
 // fold pictures' side, the petal's hit colour where its fold mask is opaque
-// and transparent elsewhere (every pixel exactly one or the other).
+// and transparent elsewhere (every pixel exactly one or the other; kept at one
+// byte a pixel, an index into those two colours).
 extern std::vector<QImage> pMasks;
 
 // Builds the hit colours, the hit masks and the angle tables, in this order.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -65,9 +66,23 @@ bool forEachRecord(const QString& path, F&& f)
     CollectionFile::Header header;
     if (!CollectionFile::readHeader(in, header))
         return true;
-    CollectionFile::Record r;
-    while (CollectionFile::readRecord(in, r))
-        f(QString::fromUtf8(r.name), r.L, r.a, r.b);
+    // The records straight from the bytes: a length byte, the name, three
+    // little-endian singles; a record cut short ends the file.
+    const QByteArray rest = in.readBytes(in.remaining());
+    const auto* p = reinterpret_cast<const uchar*>(rest.constData());
+    const uchar* const end = p + rest.size();
+    while (p < end) {
+        const qsizetype n = *p;
+        if (end - p < 1 + n + 12)
+            break;
+        const char* name = reinterpret_cast<const char*>(p + 1);
+        const uchar* values = p + 1 + n;
+        // A name in plain ASCII reads the same as Latin-1, only faster.
+        const bool ascii = std::all_of(name, name + n, [](char c) { return uchar(c) < 0x80; });
+        f(ascii ? QString::fromLatin1(name, n) : QString::fromUtf8(name, n), qFromLittleEndian<float>(values),
+          qFromLittleEndian<float>(values + 4), qFromLittleEndian<float>(values + 8));
+        p = values + 12;
+    }
     return true;
 }
 
@@ -209,10 +224,15 @@ void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>
     CollectionFile::Header header;
     if (!in.opened() || !CollectionFile::readHeader(in, header))
         return;
-    target.reserve(size_t(in.remaining() / 12));
-    float L, a, b;
-    while (CollectionFile::readLabRecord(in, L, a, b))
-        target.emplace_back(L, a, b);
+    // The whole records at once: three little-endian singles each, a partial
+    // record at the end dropped.
+    const qsizetype count = in.remaining() / 12;
+    const QByteArray block = in.readBytes(count * 12);
+    const auto* p = reinterpret_cast<const uchar*>(block.constData());
+    target.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i, p += 12)
+        target.emplace_back(qFromLittleEndian<float>(p), qFromLittleEndian<float>(p + 4),
+                            qFromLittleEndian<float>(p + 8));
 }
 
 void ReadCMYKConversionBook(const QString& fileName, std::vector<CMYKToLabColor>& target)

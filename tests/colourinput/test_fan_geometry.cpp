@@ -85,6 +85,12 @@ TEST_F(FanTables, FoldMasksComeFromThePictureStoreByName)
     EXPECT_EQ(FanSelector::GetXMask(5, 2).cacheKey(), AppPictures::get(QStringLiteral("f0902")).cacheKey());
     for (auto [p, s] : {std::pair{12, 0}, {0, 4}, {-1, 0}, {0, -1}})
         EXPECT_TRUE(FanSelector::GetXMask(p, s).isNull()) << p << "," << s;
+    // Fold states at the same angle share one picture; other angles do not.
+    for (int p = 1; p < 12; ++p) {
+        EXPECT_EQ(FanSelector::GetXMask(p, 1).cacheKey(), FanSelector::GetXMask(p - 1, 3).cacheKey()) << p;
+        EXPECT_NE(FanSelector::GetXMask(p, 0).cacheKey(), FanSelector::GetXMask(p - 1, 2).cacheKey()) << p;
+    }
+    EXPECT_NE(FanSelector::GetXMask(0, 1).cacheKey(), FanSelector::GetXMask(11, 3).cacheKey());
 }
 
 // Every hit mask is the petal's turned rounded strip in its hit colour: opaque

@@ -405,6 +405,81 @@ TEST(FrameBoxLook, DefaultsAndRebuilding)
     EXPECT_EQ(g->picture().width(), 220);
 }
 
+// The frame's picture built whole: picture and mask at the frame's full size,
+// the mask's greys made alpha.
+QImage wholeFramePicture(FrameBox& f)
+{
+    QImage picture = NewPicture(f.width(), f.height());
+    QImage mask = AppPictures::NewMask(f.width(), f.height());
+    {
+        Graphics g(picture);
+        g.ClearRect(0, 0, f.width(), f.height());
+        f.DrawElements(&g, false);
+    }
+    {
+        Graphics m(mask);
+        f.DrawElements(&m, true);
+    }
+    return AppPictures::WithMask(picture, mask);
+}
+
+TEST(FrameBoxLook, PaintShowsTheWholePictureThroughItsMaskAtEverySize)
+{
+    struct Case {
+        const char* name;
+        int w, h;
+        std::function<void(FrameBox&)> set;
+    };
+    const Case cases[] = {
+        {"a screen-sized frame", 1600, 1000, [](FrameBox&) {}},
+        {"a small frame", 92, 120, [](FrameBox&) {}},
+        {"lower than its corners and title", 120, 24, [](FrameBox&) {}},
+        {"narrower than its corners", 30, 200, [](FrameBox&) {}},
+        {"no layout values",
+         300, 80,
+         [](FrameBox& f) {
+             f.setBorderWidth(0);
+             f.setCornerWidth(0);
+             f.setCornerHeight(0);
+             f.setBorderColor(Qt::black);
+         }},
+        {"large uneven corners, wide border",
+         400, 300,
+         [](FrameBox& f) {
+             f.setCornerWidth(100);
+             f.setCornerHeight(60);
+             f.setBorderWidth(4);
+         }},
+        {"negative corners and border",
+         200, 100,
+         [](FrameBox& f) {
+             f.setCornerWidth(-12);
+             f.setCornerHeight(-3);
+             f.setBorderWidth(-2);
+         }},
+        {"title too wide, on the right",
+         60, 90,
+         [](FrameBox& f) {
+             f.setTextAlignment(2);
+             f.setFrameText(QStringLiteral("La*b*/HLC/RGB/HBW"));
+         }},
+        {"centred italic title", 250, 140, [](FrameBox& f) {
+             f.setTextAlignment(1);
+             f.setTextItalic(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = layoutFrame(c.w, c.h, QStringLiteral("Ergebnisliste"));
+        c.set(*f);
+        const QImage expected = wholeFramePicture(*f);
+        EXPECT_EQ(f->picture(), expected);
+        QImage painted = NewPicture(c.w, c.h);
+        f->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(painted, expected);
+    }
+}
+
 // ----------------------------------------------------------------------- plate
 
 QImage paintPlate(cvRoundRectangle& plate)

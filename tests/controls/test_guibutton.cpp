@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace ctltest;
@@ -222,6 +223,36 @@ TEST(GUIButtonFace, MissingStateIconKeepsTheLastOne)
     b->UpdateMe();
     enter(b.get(), QPoint(60, 20)); // no mIconO: the normal icon stays
     EXPECT_EQ(rgbAt(b->picture(), 20, 20), 0xC81E1Eu);
+}
+
+// A family's icons taken when their look is first shown paint each look as
+// the four icons given at once do.
+TEST(GUIButtonFace, FamilyIconsShowInEveryLookAsGivenAtOnce)
+{
+    auto lazy = paletteButton();
+    lazy->useIconFamily(QStringLiteral("val"));
+    lazy->UpdateMe();
+    EXPECT_TRUE(lazy->mIconO.isNull()); // not taken before it shows
+    auto eager = paletteButton();
+    for (auto [slot, look] : {std::pair{&eager->mIconU, "_u"}, {&eager->mIconO, "_o"}, {&eager->mIconD, "_d"},
+                              {&eager->mIconX, "_x"}})
+        *slot = AppPictures::get(QStringLiteral("val") + QLatin1String(look));
+    eager->UpdateMe();
+    const std::pair<const char*, std::function<void(GUIButton*)>> steps[] = {
+        {"normal", [](GUIButton*) {}},
+        {"over", [](GUIButton* b) { enter(b, QPoint(60, 20)); }},
+        {"pressed", [](GUIButton* b) { press(b, QPoint(60, 20)); }},
+        {"released", [](GUIButton* b) { release(b, QPoint(60, 20)); }},
+        {"left", [](GUIButton* b) { leave(b); }},
+        {"disabled", [](GUIButton* b) { b->setEnabled(false); b->UpdateMe(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(lazy.get());
+        step(eager.get());
+        EXPECT_EQ(lazy->picture(), eager->picture());
+    }
+    EXPECT_EQ(lazy->mIconO, eager->mIconO);
 }
 
 TEST(GUIButtonMouse, InformationCornerRaisesOnlyActionHelp)

@@ -163,11 +163,17 @@ TEST(CSFilesLoaders, CMYKBooksFromTheirFolder)
     fixture::write(dir.path(), "KVT BOOK Z.vtq", fixture::header("kvt\x05", "German_Z"));
     QByteArray conversion = fixture::header("kvt\x05", "German_KVT");
     fixture::labRecord(conversion, 95, 0, -2);
+    fixture::labRecord(conversion, 12.5f, -3.25f, 7);
+    fixture::labRecord(conversion, 1, 1, 1);
+    conversion.chop(1); // the last node cut short is dropped
     fixture::write(dir.path(), "KVT.vtq", conversion);
 
     CSFiles::Lab2CMYKArrayH = {EasyColor(1, 2, 3, "old")};
     CSFiles::ReadCMYKAtlasValues(dir.path());
-    EXPECT_EQ(CSFiles::CMYK2LabBig.size(), 1u);
+    ASSERT_EQ(CSFiles::CMYK2LabBig.size(), 2u);
+    EXPECT_EQ(CSFiles::CMYK2LabBig[1].L, 12.5);
+    EXPECT_EQ(CSFiles::CMYK2LabBig[1].a, -3.25);
+    EXPECT_EQ(CSFiles::CMYK2LabBig[1].b, 7);
     ASSERT_EQ(CSFiles::Lab2CMYKArrayK.size(), 2u);
     EXPECT_EQ(CSFiles::Lab2CMYKArrayK[0].Name, "001002003025050075100");
     EXPECT_EQ(CSFiles::Lab2CMYKArrayN.size(), 2u);

@@ -2,17 +2,26 @@
 // relayout of a screen-sized (maximised) window showing a 20-colour
 // combination, a step of a drag on the window's size, and a full repaint of
 // the picker list with its labels tested against the combination.
+//
+// Beside the relayout, two references of the same run: making, filling and
+// showing one picture of the window's size (what one full-size picture costs
+// on this machine), and the three frames built the former way (picture, mask
+// and masked copy, each at the frame's full size).
 #include "../../controls/bench_app.h"
 #include "common/bench_support.h"
 #include "controls/lists/ColourListGroup.h"
 #include "controls/lists/RegisteredListBox.h"
+#include "controls/pictures/AppPictures.h"
 #include "controls/platform/Platform.h"
+#include "controls/plates/FrameBox.h"
+#include "data/Graphics.h"
 #include "data/CSFiles.h"
 #include "tools/colorsets/OrderStrip.h"
 #include "tools/colorsets/wndDezideVeza.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +82,17 @@ void resizeTo(class wndDezideVeza* w, int width, int height)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The 20-colour window as large as the whole screen (as a maximised window
+// is), laid out for that size.
+class wndDezideVeza* maximisedWithTwentyColours()
+{
+    setUp();
+    class wndDezideVeza* w = windowWithTwentyColours();
+    resizeTo(w, 1600, 1000);
+    w->RedrawAll();
+    return w;
+}
+
 void closeWindow(QWidget* w)
 {
     w->close();
@@ -97,10 +117,7 @@ BENCHMARK(BM_OpenWithTwoSystemLoads)->Unit(benchmark::kMillisecond);
 
 void BM_RelayoutMaximisedTwentyColours(benchmark::State& state)
 {
-    setUp();
-    class wndDezideVeza* w = windowWithTwentyColours();
-    // As large as the whole screen, as a maximised window is.
-    resizeTo(w, 1600, 1000);
+    class wndDezideVeza* w = maximisedWithTwentyColours();
     for (auto _ : state) {
         w->RedrawAll();
         benchmark::DoNotOptimize(w->ActivePicture.constBits());
@@ -113,6 +130,60 @@ void BM_RelayoutMaximisedTwentyColours(benchmark::State& state)
     closeWindow(w);
 }
 BENCHMARK(BM_RelayoutMaximisedTwentyColours)->Unit(benchmark::kMillisecond);
+
+// Reference: one transparent picture of the window's size, made, filled and
+// drawn onto another once.
+void BM_ReferenceOneScreenPicture(benchmark::State& state)
+{
+    QImage screen(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    for (auto _ : state) {
+        QImage picture = NewPicture(1600, 1000);
+        QPainter p(&screen);
+        p.drawImage(0, 0, picture);
+        p.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_ReferenceOneScreenPicture)->Unit(benchmark::kMillisecond);
+
+// The frames' part of the relayout: the maximised window's three frames built
+// as they are now.
+void BM_RelayoutFramesOnly(benchmark::State& state)
+{
+    class wndDezideVeza* w = maximisedWithTwentyColours();
+    for (auto _ : state)
+        for (FrameBox* frame : {w->gbCommands, w->gbTheMood, w->theSelector})
+            frame->UpdateMe();
+    closeWindow(w);
+}
+BENCHMARK(BM_RelayoutFramesOnly)->Unit(benchmark::kMillisecond);
+
+// Reference: the maximised window's three frames, each built as a picture,
+// a grey mask and the picture with that mask as alpha, all at full size.
+void BM_ReferenceFramesAsFullMaskedPictures(benchmark::State& state)
+{
+    class wndDezideVeza* w = maximisedWithTwentyColours();
+    FrameBox* const frames[] = {w->gbCommands, w->gbTheMood, w->theSelector};
+    for (auto _ : state) {
+        for (FrameBox* frame : frames) {
+            QImage picture = NewPicture(frame->width(), frame->height());
+            QImage mask = AppPictures::NewMask(frame->width(), frame->height());
+            {
+                Graphics g(picture);
+                g.ClearRect(0, 0, picture.width(), picture.height());
+                frame->DrawElements(&g, false);
+            }
+            {
+                Graphics m(mask);
+                frame->DrawElements(&m, true);
+            }
+            benchmark::DoNotOptimize(AppPictures::WithMask(picture, mask).constBits());
+        }
+    }
+    closeWindow(w);
+}
+BENCHMARK(BM_ReferenceFramesAsFullMaskedPictures)->Unit(benchmark::kMillisecond);
 
 // One step of a drag on the window's size: the controls follow, nothing is
 // rendered (the relayout above runs once the size stays put).

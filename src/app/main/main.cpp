@@ -1,5 +1,6 @@
 // Zelvo digital: the program entry.
 #include "app/App.h"
+#include "app/MeasureSwitches.h"
 #include "app/QtTranslation.h"
 #include "app/ToolRegistry.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         NewAppInstance();
         ApplicationAddMenuHandlers();
         ToolRegistry::installTools();
+        installMeasureSwitches();
     } catch (const std::exception& e) {
         // The program cannot start: report it and end without an event loop.
         qCritical("Zelvo digital could not start: %s", e.what());

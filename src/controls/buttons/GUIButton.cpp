@@ -52,10 +52,16 @@ void GUIButton::useDarkPalette()
 
 void GUIButton::useIconFamily(const QString& family)
 {
+    iconFamily = family;
     mIconU = AppPictures::get(family + QStringLiteral("_u"));
-    mIconO = AppPictures::get(family + QStringLiteral("_o"));
-    mIconD = AppPictures::get(family + QStringLiteral("_d"));
-    mIconX = AppPictures::get(family + QStringLiteral("_x"));
+    mIconO = mIconD = mIconX = QImage();
+}
+
+const QImage& GUIButton::familyIcon(QImage& slot, const char* look)
+{
+    if (slot.isNull() && !iconFamily.isEmpty())
+        slot = AppPictures::get(iconFamily + QLatin1String(look));
+    return slot;
 }
 
 void GUIButton::useToolLook(const QString& family, const QString& caption, int inset)
@@ -131,8 +137,10 @@ void GUIButton::UpdateIcon()
         FillRectangle(m, 0, 0, wI, hI, rgb(0xFFFFFF));
         FillRoundRectangle(m, 0, 0, wI, hI, CornerSize, CornerSize, rgb(0x000000));
     }
-    const QImage& stateIcon = iconState == 2 ? mIconD : iconState == 1 ? mIconO : mIconU;
-    const QImage& icon = !isEnabled() && !mIconX.isNull() ? mIconX : stateIcon;
+    const QImage& stateIcon = iconState == 2 ? familyIcon(mIconD, "_d")
+        : iconState == 1                     ? familyIcon(mIconO, "_o")
+                                             : mIconU;
+    const QImage& icon = !isEnabled() && !familyIcon(mIconX, "_x").isNull() ? mIconX : stateIcon;
     if (!icon.isNull()) {
         // The icon replaces the area's pixels and its mask replaces the rounded mask.
         {

@@ -54,7 +54,8 @@ public:
     // The layouts' dark palette, shared by every window of the program.
     void useDarkPalette();
     // The icons of a picture family of the store (name_u, name_o, name_d and
-    // the disabled name_x).
+    // the disabled name_x). The normal icon is taken at once; the others when
+    // their look is first shown (until then their members stay null).
     void useIconFamily(const QString& family);
     // A tool window's picture button: the family's icons, the dark palette, an
     // icon inset by `inset` without its own border, no information corner, the
@@ -117,12 +118,15 @@ private:
     void onMouseExit();
     bool MouseIsInfo(int x, int y) const;
     void UpdateIcon();
+    // The family's icon of that look for an empty slot, taken now.
+    const QImage& familyIcon(QImage& slot, const char* look);
     void makeIconArea(int w, int h);
     bool inside(int x, int y) const { return x > 0 && x < width() && y > 0 && y < height(); }
 
     int formHeight = 0;
     int formWidth = 0;
     int iconState = 0;
+    QString iconFamily; // the picture family of useIconFamily, if any
     QImage iIcon;     // icon area
     QImage iIconMask; // its grey mask
     bool isInInfo = false;

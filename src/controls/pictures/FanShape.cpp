@@ -50,7 +50,8 @@ QImage foldMask(int petal, int state)
     if (foldMaskName(petal, state).isEmpty())
         return {};
     const PetalSize s = petalSize(kFanWidth);
-    QImage img(s.side, s.side, QImage::Format_ARGB32_Premultiplied);
+    // Only the alpha counts: drawn at one byte a pixel.
+    QImage img(s.side, s.side, QImage::Format_Alpha8);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);

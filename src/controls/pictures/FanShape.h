@@ -47,7 +47,8 @@ QString foldMaskName(int petal, int state);
 // The fold mask of a petal and state for a fan of the program's size: a
 // transparent square of the fold pictures' side holding the strip's rounded
 // rectangle (corner radius 8), opaque black, turned about the square's centre
-// by the state's angle. Null outside the petal and state ranges.
+// by the state's angle; an 8-bit alpha picture (black where it shows). Null
+// outside the petal and state ranges.
 QImage foldMask(int petal, int state);
 
 } // namespace FanShape

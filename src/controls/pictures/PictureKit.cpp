@@ -2,6 +2,7 @@
 
 #include "controls/pictures/AppPictures.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,8 +112,13 @@ QImage familyIcon(int size, Art art, Look look)
         p.setBrush(Qt::NoBrush);
         p.drawPath(tile);
     });
-    // The family's mask is the picture's alpha, exactly.
-    return WithMask(img, MaskOf(familyMask(size)));
+    // The family's mask is the picture's alpha, exactly; every family shares
+    // the one mask of a size.
+    static QHash<int, QImage> masks;
+    auto mask = masks.constFind(size);
+    if (mask == masks.constEnd())
+        mask = masks.insert(size, MaskOf(familyMask(size)));
+    return WithMask(img, *mask);
 }
 
 void addIconFamilies(Table& table, std::initializer_list<IconFamily> families)

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 using namespace ObjectExtends;
 
@@ -58,14 +59,20 @@ void FrameBox::setTextColor(const QColor& v)
 void FrameBox::UpdateMe()
 {
     const int W = width(), H = height();
-    if (W <= 0 || H <= 0) {
-        myPic = QImage(); // no picture: the backdrop stays as it was
-        return;
-    }
-    myPic = NewPicture(W, H);
+    if (W <= 0 || H <= 0)
+        return; // no picture: the backdrop stays as it was
+    myPic = buildBands(W, H);
+    builtSize = QSize(W, H);
+    whole = QImage();
+    present();
+}
+
+QImage FrameBox::build(int W, int H)
+{
+    QImage picture = NewPicture(W, H);
     QImage mask = AppPictures::NewMask(W, H);
     {
-        Graphics g(myPic);
+        Graphics g(picture);
         g.ClearRect(0, 0, W, H);
         DrawElements(&g, false);
     }
@@ -73,8 +80,59 @@ void FrameBox::UpdateMe()
         Graphics m(mask);
         DrawElements(&m, true);
     }
-    setCanvas(AppPictures::WithMask(myPic, mask));
-    present();
+    return AppPictures::WithMask(picture, mask);
+}
+
+std::vector<FrameBox::Band> FrameBox::buildBands(int W, int H)
+{
+    // The mask shows the outline, drawn with a pen of BorderWidth + 1 along
+    // the edges and rounded by the corner ovals, and the title plate in the
+    // top rows. The top and bottom bands take in the corners with a few rows
+    // to spare (the outline's smoothing and the relief's offsets); between
+    // them every row is the same.
+    const int pen = std::max(1, mBorder + 1) + 3;
+    const int rx = (std::max(0, mCornerwidth) + 1) / 2;
+    const int ry = (std::max(0, mCornerheight) + 1) / 2;
+    const int outlineTop = (10 + 2) / 2; // as DrawElements: h for a text size of 10
+    const int plate = 10 + 3;
+    const int top = std::max(plate + 1, outlineTop + ry + pen);
+    const int bottom = ry + pen;
+    const int side = rx + pen;
+    if (top + bottom >= H || 2 * side >= W)
+        return {{QPoint(0, 0), build(W, H)}};
+    // A frame only as high as both bands has the same corners, title and
+    // edges: drawn once, it gives the two bands and the row between them.
+    const QImage folded = build(W, top + bottom);
+    const int middle = H - top - bottom;
+    auto sideBand = [&](int x) {
+        QImage band(side, middle, folded.format());
+        const QImage row = folded.copy(x, top - 1, side, 1);
+        for (int y = 0; y < middle; ++y)
+            std::memcpy(band.scanLine(y), row.constScanLine(0), size_t(side) * 4);
+        return band;
+    };
+    return {{QPoint(0, 0), folded.copy(0, 0, W, top)},
+            {QPoint(0, H - bottom), folded.copy(0, top, W, bottom)},
+            {QPoint(0, top), sideBand(0)},
+            {QPoint(W - side, top), sideBand(W - side)}};
+}
+
+QImage FrameBox::picture() const
+{
+    if (whole.isNull() && !myPic.empty()) {
+        whole = NewPicture(builtSize.width(), builtSize.height());
+        QPainter p(&whole);
+        for (const Band& b : myPic)
+            p.drawImage(b.at, b.image);
+    }
+    return whole;
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (const Band& b : myPic)
+        p.drawImage(b.at, b.image);
 }
 
 void FrameBox::DrawElements(Graphics* g, bool mask)

@@ -4,11 +4,16 @@
 // whole look is built into a picture with a mask whenever a property is set
 // or the owner calls UpdateMe; painting only shows that picture (the frame's
 // backdrop) under its child controls.
+//
+// Inside its outline the frame is transparent, so only the four edge bands
+// of the picture are kept (a frame as large as a screen keeps a few per cent
+// of its area); painting shows them in place.
 #include "controls/platform/OffscreenCanvas.h"
 #include "controls/pictures/RoundedOutline.h"
 #include "data/ObjectExtends.h"
 
 #include <QImage>
+#include <vector>
 
 class FrameBox : public OffscreenCanvas<RoundedOutline> {
     Q_OBJECT
@@ -38,14 +43,31 @@ public:
     // Opens the frame (also done by its first show): draws it.
     void Event_Open() override { UpdateMe(); }
 
+    // The whole built picture, its mask as alpha (made from the kept bands on
+    // request; null before the first build).
+    QImage picture() const;
+
 protected:
     void propertyChanged() override { UpdateMe(); }
+    void paintEvent(QPaintEvent*) override;
 
 private:
+    // A band of the picture, with its place in the frame.
+    struct Band {
+        QPoint at;
+        QImage image;
+    };
+    // The picture of a frame of W by H, its mask as alpha.
+    QImage build(int W, int H);
+    // The bands of a frame of that size that hold every pixel the mask shows.
+    std::vector<Band> buildBands(int W, int H);
+
     QString mFrametext = QStringLiteral("Untitled Frame");
     bool mItalic = false;
     bool mBold = false;
-    QImage myPic;
+    std::vector<Band> myPic; // the built picture, as bands
+    QSize builtSize;
+    mutable QImage whole;    // picture() made once per build
     int mTextalignment = 0;
     QColor mTextcolor = Qt::white;
 };
