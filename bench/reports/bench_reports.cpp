@@ -25,7 +25,7 @@ void setUp()
     QImage logo(480, 160, QImage::Format_ARGB32_Premultiplied);
     logo.fill(Qt::transparent);
     QPainter(&logo).fillRect(QRect(20, 30, 440, 100), QColor(0x26, 0x26, 0x26));
-    PDFModule::logo_d = logo;
+    PDFModule::logo.install([logo] { return logo; });
 }
 
 void report(benchmark::State& state, qsizetype bytes)

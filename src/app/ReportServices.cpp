@@ -18,5 +18,5 @@ void InstallReportServices()
     });
     PDFModule::openFile.install([](const QString& path) { Platform::openUrl(QUrl::fromLocalFile(path)); });
     PDFModule::showMessage.install([](const QString& message) { App()->showMessage(message); });
-    PDFModule::logo_d = AppPictures::get(QStringLiteral("logo_d"));
+    PDFModule::logo.install([] { return AppPictures::get(QStringLiteral("logo_d")); });
 }

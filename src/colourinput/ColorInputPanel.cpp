@@ -66,11 +66,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, uns
 
 FrameBox* makeFrame(QWidget* parent, const QString& title)
 {
-    auto* f = new FrameBox(parent);
-    f->useLayoutValues();
-    f->setFrameText(title);
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
+    return FrameBox::titled(parent, title);
 }
 
 GUIButton* makeButton(QWidget* parent, const QString& icons, bool toggles, const QString& caption)

@@ -10,7 +10,7 @@ namespace PDFModule {
 
 QString usrPDFFont = QStringLiteral("Helvetica");
 bool surpressPictureOutput = false;
-QImage logo_d;
+Seam<QImage()> logo;
 
 const QString SaveFileBusy = QStringLiteral(
     "Die Datei kann nicht gesichert werden.\r"
@@ -172,7 +172,7 @@ void WriteHeadersAndFooters(PDFPage& page, const QString& title)
     group->Append(std::move(bulletText));
     group->Append(makeText(second, secondLeft, 47, 18, kBlack, true, false));
 
-    drawPicture(*group, logo_d, 405, 748, 120, 40);
+    drawPicture(*group, logo ? logo() : QImage(), 405, 748, 120, 40);
     drawString(*group,
                QStringLiteral("Für die Darstellung der Farbfelder werden sRGB Farbwerte verwendet.\r"
                               "Bitte überprüfen Sie die Ergebnisse anhand der Original-Farbvorlage.\r"

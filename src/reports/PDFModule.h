@@ -34,9 +34,9 @@ extern QString usrPDFFont;
 // While true, drawPicture draws nothing (no report sets it).
 extern bool surpressPictureOutput;
 // The logo of the page frame, drawn into a box of 120 by 40 points. The
-// application hands in its picture "logo_d" at start-up; a null picture
-// leaves the frame without a logo.
-extern QImage logo_d;
+// application installs its picture "logo_d", asked for only when a report is
+// made; without one, or with a null picture, the frame has no logo.
+extern Seam<QImage()> logo;
 
 // Sets usrPDFFont to "Helvetica" and surpressPictureOutput to false.
 void ReadPDFDefaults();

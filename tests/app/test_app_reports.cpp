@@ -17,7 +17,7 @@ protected:
         PDFModule::chooseSaveFile.install({});
         PDFModule::openFile.install({});
         PDFModule::showMessage.install({});
-        PDFModule::logo_d = QImage();
+        PDFModule::logo.install({});
         AppShellFixture::TearDown();
     }
 
@@ -34,7 +34,8 @@ protected:
 TEST_F(ReportServicesTest, ReportsSaveThroughTheDialogOpenTheFileAndSpeakThroughTheMessageBox)
 {
     InstallReportServices();
-    EXPECT_EQ(PDFModule::logo_d, AppPictures::get(QStringLiteral("logo_d")));
+    ASSERT_TRUE(PDFModule::logo);
+    EXPECT_EQ(PDFModule::logo(), AppPictures::get(QStringLiteral("logo_d")));
 
     QStringList asked;
     QString answer = home.filePath(QStringLiteral("bericht.pdf"));

@@ -37,13 +37,12 @@ protected:
         }
         resetEngine();
         PDFModule::ReadPDFDefaults();
-        oldLogo = PDFModule::logo_d;
-        PDFModule::logo_d = testLogo();
+        PDFModule::logo.set([picture = testLogo()] { return picture; });
         fakeServices();
     }
     void TearDown() override
     {
-        PDFModule::logo_d = oldLogo;
+        PDFModule::logo.set({});
         PDFModule::ReadPDFDefaults();
     }
 
@@ -70,7 +69,6 @@ protected:
     QStringList messages;
     QString choose;
     bool cancel = false;
-    QImage oldLogo;
     Seams::ScopedFakes fakes;
     // The save dialog, the file opener and the message box of the program.
     void fakeServices()

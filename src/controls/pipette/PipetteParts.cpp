@@ -24,11 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& at, const QString& text, const Q
 
 FrameBox* makeFrame(QWidget* parent, const QRect& at, const QString& title)
 {
-    auto* f = new FrameBox(parent);
-    f->setGeometry(at);
-    f->useLayoutValues();
-    f->setFrameText(title);
-    return f;
+    return FrameBox::titled(parent, title, at);
 }
 
 } // namespace

@@ -22,6 +22,18 @@ FrameBox::FrameBox(QWidget* parent) : OffscreenCanvas<RoundedOutline>(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+FrameBox* FrameBox::titled(QWidget* parent, const QString& title, const QRect& at, const QString& name)
+{
+    auto* f = new FrameBox(parent);
+    if (!name.isEmpty())
+        f->setObjectName(name);
+    f->useLayoutValues();
+    f->setFrameText(title);
+    if (at.isValid())
+        f->setGeometry(at);
+    return f;
+}
+
 void FrameBox::useLayoutValues()
 {
     mBorder = 1;

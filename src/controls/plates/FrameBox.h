@@ -33,6 +33,10 @@ public:
 
     // The layout values every frame of the program gets.
     void useLayoutValues();
+    // A frame with the layout values and a title, placed at `at` (when given)
+    // and named `name` (when given): how the windows make their frames.
+    static FrameBox* titled(QWidget* parent, const QString& title, const QRect& at = QRect(),
+                            const QString& name = QString());
 
     int clearH = 0; // height of the title plate, set by every drawing pass
 

@@ -61,12 +61,7 @@ const CommandButton kCommands[5] = {
 
 FrameBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& at)
 {
-    auto* f = new FrameBox(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->useLayoutValues();
-    f->setFrameText(title);
-    f->setGeometry(at);
-    return f;
+    return FrameBox::titled(parent, title, at, QString::fromLatin1(name));
 }
 
 // A small round button whose glyph is set when it opens; `disabled` starts it off.

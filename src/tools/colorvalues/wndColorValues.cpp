@@ -141,11 +141,8 @@ void wndColorValues::CreateControls()
     // The value frames, each before what it holds.
     for (int f = 0; f < 4; ++f) {
         const ValueFrame& vf = kFrames[static_cast<size_t>(f)];
-        auto* frame = new FrameBox(w);
-        frame->setObjectName(QStringLiteral("gbValues%1").arg(f));
-        frame->useLayoutValues();
-        frame->setFrameText(QString::fromUtf8(vf.title));
-        frame->setGeometry(254, vf.top, 234, vf.height);
+        auto* frame = FrameBox::titled(w, QString::fromUtf8(vf.title), QRect(254, vf.top, 234, vf.height),
+                                       QStringLiteral("gbValues%1").arg(f));
         gbValues[static_cast<size_t>(f)] = frame;
 
         auto* swatch = new colorSampleCanvas(w);

@@ -57,11 +57,7 @@ HarmonyPanel::HarmonyPanel(int k, QWidget* parent)
     auto at = [&](const QRect& windowRect) { return Lay::inFrame(windowRect, origin); };
     auto named = [](QObject* o, const QString& name) { o->setObjectName(name); };
 
-    frame = new FrameBox(parent);
-    named(frame, QString::fromLatin1(row.frameName));
-    frame->setGeometry(frameRect);
-    frame->useLayoutValues();
-    frame->setFrameText(QString::fromUtf8(row.title));
+    frame = FrameBox::titled(parent, QString::fromUtf8(row.title), frameRect, QString::fromLatin1(row.frameName));
 
     tabs = new modeSelector(frame);
     named(tabs, QString::fromLatin1(row.tabsName));

@@ -32,12 +32,7 @@ const QString kEconomicHelp = QStringLiteral(
 
 FrameBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& r)
 {
-    auto* f = new FrameBox(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->useLayoutValues();
-    f->setFrameText(title);
-    f->setGeometry(r);
-    return f;
+    return FrameBox::titled(parent, title, r, QString::fromLatin1(name));
 }
 
 BlackCheck* check(QWidget* parent, const char* name, const QString& caption, const QString& help, const QRect& r,
