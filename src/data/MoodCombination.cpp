@@ -186,7 +186,7 @@ QImage MoodCombination::GetPicture(int width, int height, int view, bool flat)
 {
     if (width < 1 || height < 1)
         return {};
-    resizePicture = MoodPicture::draw(DisplayColors(), SelectedIndex, width, height, view, flat);
+    MoodPicture::drawInto(resizePicture, DisplayColors(), SelectedIndex, width, height, view, flat);
     return resizePicture;
 }
 

@@ -29,7 +29,8 @@ public:
 
     // The picture of the combination (see MoodPicture::draw); a null image
     // when width or height is below 1. Every picture returned is kept as the
-    // resize picture.
+    // resize picture; the next one of the same size is drawn into it in place
+    // when the caller no longer holds the one before.
     QImage GetPicture(int width, int height, int view, bool flat);
 
     void AddColor(const MoodColor& color);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace MoodPicture {
 
@@ -52,18 +53,31 @@ int roundViewY(int h, int D)
 
 namespace {
 
-QImage whitePicture(int w, int h)
+// A picture of w by h (at least 1 by 1) filled white: `target` itself when it
+// has that size and nothing else shares it, a new picture otherwise.
+void whiteInto(QImage& target, int w, int h)
 {
-    QImage img = NewPicture(w, h);
-    img.fill(Qt::white);
-    return img;
+    const QSize size(std::max(1, w), std::max(1, h));
+    if (target.size() != size || target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = NewPicture(size.width(), size.height());
+    target.fill(Qt::white);
+}
+
+// The white picture a view is drawn into before it is scaled onto the result.
+// One is kept between renders: the window renders again and again at the
+// same size, and a fresh picture of that size costs more than drawing it.
+QImage& workingPicture(int w, int h)
+{
+    thread_local QImage picture;
+    whiteInto(picture, w, h);
+    return picture;
 }
 
 void drawStripes(Graphics& g, const std::vector<QColor>& colours, int selected, const Geometry& geo, bool flat,
                  bool horizontal)
 {
     const int n = geo.n, unit = geo.unit, S = geo.S;
-    QImage pic = whitePicture(S, S);
+    QImage& pic = workingPicture(S, S);
     {
         Graphics p(pic);
         for (int i = 0; i < n; ++i) {
@@ -82,10 +96,10 @@ void drawStripes(Graphics& g, const std::vector<QColor>& colours, int selected, 
 }
 
 // Views 2 and 3: nested squares or circles, position 0 the outermost.
-QImage nested(const std::vector<QColor>& colours, int selected, const Geometry& geo, bool flat, bool circles)
+const QImage& nested(const std::vector<QColor>& colours, int selected, const Geometry& geo, bool flat, bool circles)
 {
     const int n = geo.n, step = geo.step, D = geo.D;
-    QImage pic = whitePicture(D, D);
+    QImage& pic = workingPicture(D, D);
     Graphics p(pic);
     auto fill = [&](int a, int b, const QColor& c) {
         if (circles)
@@ -118,10 +132,10 @@ QImage nested(const std::vector<QColor>& colours, int selected, const Geometry& 
     return pic;
 }
 
-QImage pie(const std::vector<QColor>& colours, const Geometry& geo)
+const QImage& pie(const std::vector<QColor>& colours, const Geometry& geo)
 {
     const int n = geo.n, D = geo.D;
-    QImage pic = whitePicture(D, D);
+    QImage& pic = workingPicture(D, D);
     Graphics p(pic);
     if (n == 1) {
         FillElipse(p, 0, 0, D, D, colours[0]);
@@ -154,27 +168,55 @@ QImage pie(const std::vector<QColor>& colours, const Geometry& geo)
     return pic;
 }
 
+// Fully opaque, so it is drawn straight onto the picture.
 void checkerboard(Graphics& g, int w, int h)
 {
-    QImage pic = NewPicture(w, h);
-    {
-        Graphics p(pic);
-        FillRectangle(p, 0, 0, w, h, lightBevel());
-        for (int x = 0; x <= w + 9; x += 9) {
-            for (int y = (x / 9) % 2 == 0 ? 0 : 9; y <= h + 9; y += 18)
-                FillRectangle(p, x, y, 9, 9, fillColor());
-        }
+    FillRectangle(g, 0, 0, w, h, lightBevel());
+    for (int x = 0; x <= w + 9; x += 9) {
+        for (int y = (x / 9) % 2 == 0 ? 0 : 9; y <= h + 9; y += 18)
+            FillRectangle(g, x, y, 9, 9, fillColor());
     }
-    g.DrawPicture(pic, 0, 0);
+}
+
+// Keeps only what lies inside the rounded outline of a w by h picture. Only
+// the four corners are ever partly outside it, so for a picture large enough
+// each corner is masked with a small piece of the outline's mask, drawn at
+// the corner's place of the full one.
+void maskCorners(QImage& picture, int w, int h)
+{
+    constexpr int k = 8; // beyond the corners' radius of 4
+    const bool corners = w >= 2 * k && h >= 2 * k;
+    const int mw = corners ? k : w, mh = corners ? k : h;
+    const QPoint places[] = {{0, 0}, {w - k, 0}, {0, h - k}, {w - k, h - k}};
+    QPainter p(&picture);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const QPoint& at : std::span<const QPoint>(places, corners ? 4 : 1)) {
+        const QPoint origin = corners ? at : QPoint(0, 0);
+        QImage mask = NewPicture(mw, mh);
+        {
+            Graphics m(mask);
+            FillRoundRectangle(m, -origin.x(), -origin.y(), w, h, 8, 8, Qt::black);
+        }
+        p.drawImage(origin, mask);
+    }
 }
 
 } // namespace
 
 QImage draw(const std::vector<QColor>& colours, int selected, int w, int h, int view, bool flat)
 {
-    if (w < 1 || h < 1)
-        return {};
-    QImage result = whitePicture(w, h);
+    QImage result;
+    drawInto(result, colours, selected, w, h, view, flat);
+    return result;
+}
+
+void drawInto(QImage& result, const std::vector<QColor>& colours, int selected, int w, int h, int view, bool flat)
+{
+    if (w < 1 || h < 1) {
+        result = QImage();
+        return;
+    }
+    whiteInto(result, w, h);
     {
         Graphics g(result);
         const int n = static_cast<int>(colours.size());
@@ -193,7 +235,7 @@ QImage draw(const std::vector<QColor>& colours, int selected, int w, int h, int 
                 break;
             case Circles:
             case Pie: {
-                const QImage pic = view == Circles ? nested(colours, selected, geo, flat, true) : pie(colours, geo);
+                const QImage& pic = view == Circles ? nested(colours, selected, geo, flat, true) : pie(colours, geo);
                 g.DrawPicture(pic, roundViewX(w, D), roundViewY(h, D), D - 4, D - 4, 0, 0, D, D);
                 break;
             }
@@ -204,20 +246,9 @@ QImage draw(const std::vector<QColor>& colours, int selected, int w, int h, int 
         if (!flat)
             DrawRoundRectangle(g, 0, 0, w, h, 8, 8, Qt::black, 1, 1);
     }
-    // The mask: opaque inside, transparent outside the rounded corners.
-    QImage mask = NewPicture(w, h);
-    {
-        Graphics m(mask);
-        if (flat)
-            FillRectangle(m, -5, -5, w + 10, h + 10, Qt::black);
-        else
-            FillRoundRectangle(m, 0, 0, w, h, 8, 8, Qt::black);
-    }
-    QPainter p(&result);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(0, 0, mask);
-    p.end();
-    return result;
+    // Flat, the picture keeps every pixel: its mask would be opaque throughout.
+    if (!flat)
+        maskCorners(result, w, h);
 }
 
 } // namespace MoodPicture

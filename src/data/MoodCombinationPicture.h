@@ -36,5 +36,8 @@ int roundViewY(int h, int D);
 // below 1. The result is ARGB: with flat false its corners outside the 8 by 8
 // rounded rectangle are transparent and it has a black rounded frame.
 QImage draw(const std::vector<QColor>& colours, int selected, int w, int h, int view, bool flat);
+// The same picture drawn into `picture`, in place when it already has that
+// size and nothing shares it; a null image when w or h is below 1.
+void drawInto(QImage& picture, const std::vector<QColor>& colours, int selected, int w, int h, int view, bool flat);
 
 } // namespace MoodPicture

@@ -1,6 +1,7 @@
 // Colour-set pictures: geometry and pixel probes for every view.
 #include "data/MoodCombinationPicture.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -246,6 +247,59 @@ TEST(SetPicture, CheckerboardForAnEmptyCombination)
                 EXPECT_EQ(img.pixel(50, 49), qRgb(0, 0, 0));
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The alpha of the rounded outline's mask as a full picture of w by h.
+QImage outlineMask(int w, int h)
+{
+    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(0, 0, w, h), 4, 4);
+    return mask;
+}
+
+TEST(SetPicture, MaskedAlikeToTheFullOutlineAtEverySize)
+{
+    // Every picture is opaque before masking, so its alpha is the mask's.
+    const QSize sizes[] = {{1, 1}, {7, 30}, {15, 16}, {16, 16}, {17, 23}, {98, 98}, {414, 342}, {1046, 815}};
+    for (const QSize& s : sizes) {
+        const QImage mask = outlineMask(s.width(), s.height());
+        for (int view : {MoodPicture::HorizontalStripes, MoodPicture::Pie}) {
+            const QImage pic = draw(kFive, 1, s.width(), s.height(), view, false);
+            int wrong = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    wrong += alphaAt(pic, x, y) != qAlpha(mask.pixel(x, y));
+            EXPECT_EQ(wrong, 0) << s.width() << "x" << s.height() << " view " << view;
+        }
+    }
+}
+
+TEST(SetPicture, RedrawnInPlaceOnlyWhenUnshared)
+{
+    const auto seven = distinct(7);
+    for (int view = 0; view <= 4; ++view) {
+        QImage target;
+        MoodPicture::drawInto(target, kFive, -1, 300, 200, view, false);
+        const uchar* buffer = target.constBits();
+        // Unshared and of the same size: drawn into the same buffer, as a fresh picture would be.
+        MoodPicture::drawInto(target, seven, 2, 300, 200, view, false);
+        EXPECT_EQ(target.constBits(), buffer) << view;
+        EXPECT_EQ(target, draw(seven, 2, 300, 200, view, false)) << view;
+        // Shared: the picture held elsewhere stays as it was.
+        const QImage held = target;
+        MoodPicture::drawInto(target, kFive, -1, 300, 200, view, true);
+        EXPECT_EQ(held, draw(seven, 2, 300, 200, view, false)) << view;
+        EXPECT_EQ(target, draw(kFive, -1, 300, 200, view, true)) << view;
     }
 }
 

@@ -29,6 +29,26 @@ void keepSized(MaskedPicture& pic, int w, int h)
         pic = MaskedPicture(w, h);
 }
 
+void keepSized(QImage& pic, int w, int h)
+{
+    if (pic.size() != QSize(w, h))
+        pic = NewOpaquePicture(w, h);
+}
+
+// The pictures a canvas needs only while it draws. The canvases draw one
+// after the other, so one set serves them all instead of one set each that
+// nobody shows; every use sizes what it takes and draws all it reads.
+struct Scratch {
+    MaskedPicture Petal, BluredPetal, tBlur, tmpPetal;
+    QImage iris, content;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
 // The input colour's dot: a black disc with a white ring, the rest of the
 // picture masked away.
 void paintMarker(MaskedPicture& pic, int side, const QRect& box)
@@ -147,20 +167,23 @@ void harmoniesCanvas::Event_Open()
     emit Open();
     geo = opened(hType, width(), height());
     const int side = geo.iWidth;
-    Petal = MaskedPicture(side, side);
-    BluredPetal = MaskedPicture(side, side);
-    Iris = MaskedPicture(side, side);
+    // The figure and the picture composed over it show through one mask (a
+    // disc, or all of the band square); the content's is the same disc.
     permIris = MaskedPicture(side, side);
-    pContent = MaskedPicture(geo.w, geo.h);
-    if (hType == 0) {
-        for (MaskedPicture* pic : {&Iris, &permIris, &pContent})
-            paintDiscMask(pic->mask, side);
+    if (hType == 0)
+        paintDiscMask(permIris.mask, side);
+    irisMask = permIris.mask;
+    if (hType == 0 && QSize(geo.w, geo.h) == QSize(side, side)) {
+        contentMask = permIris.mask;
     } else {
-        Iris.mask.fill(Qt::black);
-        permIris.mask.fill(Qt::black);
-        pContent.mask.fill(Qt::white);
-        Graphics m(pContent.mask);
-        ObjectExtends::FillRoundRectangle(m, 0, 0, side, side, 10, 10, kBlack);
+        contentMask = NewOpaquePicture(geo.w, geo.h);
+        if (hType == 0) {
+            paintDiscMask(contentMask, side);
+        } else {
+            contentMask.fill(Qt::white);
+            Graphics m(contentMask);
+            ObjectExtends::FillRoundRectangle(m, 0, 0, side, side, 10, 10, kBlack);
+        }
     }
     overIndex = -1;
     figureCurrent = false;
@@ -183,10 +206,6 @@ void harmoniesCanvas::Init(const QList<QColor>& colours, int startHue)
         overIndex = -1;
 
     if (!unchanged) {
-        keepSized(tBlur, geo.petWidth, geo.iWidth);
-        keepSized(tmpPetal, geo.petWidth, geo.iWidth);
-        if (pBlur.size() != QSize(geo.petWidth, geo.iWidth))
-            pBlur = NewOpaquePicture(geo.petWidth, geo.iWidth);
         paintMarker(initColorPic, geo.iWidth, geo.markerBox);
 
         DrawHarmonies();
@@ -212,8 +231,10 @@ void harmoniesCanvas::DrawH()
     if (!geo.hasFigure())
         return;
     if (geo.colorCount > 1) {
+        MaskedPicture& petal = scratch().Petal;
+        keepSized(petal, geo.iWidth, geo.iWidth);
         for (int i = 0; i <= geo.colorCount; ++i)
-            drawPetal(permIris.image, Petal, petalDiscs(geo, i), samples[i]);
+            drawPetal(permIris.image, petal, petalDiscs(geo, i), samples[i]);
     } else {
         drawSplitDisc(permIris.image, geo.iWidth, geo.middleW, samples[0], samples[1],
                       geo.startKnobAngle + kQuarterTurn);
@@ -223,7 +244,6 @@ void harmoniesCanvas::DrawH()
 
 void harmoniesCanvas::DrawLCD()
 {
-    permIris.mask.fill(Qt::black);
     permIris.image.fill(Qt::white);
     if (!geo.hasFigure())
         return;
@@ -246,6 +266,13 @@ void harmoniesCanvas::BuildBluredPetal(int k)
     const int side = geo.iWidth;
     const bool flower = hType == 0;
     const QRect whole(0, 0, side, side), bands(0, 0, geo.petWidth, side);
+    MaskedPicture& BluredPetal = scratch().BluredPetal;
+    MaskedPicture& tBlur = scratch().tBlur;
+    MaskedPicture& tmpPetal = scratch().tmpPetal;
+    keepSized(BluredPetal, side, side);
+    keepSized(tBlur, geo.petWidth, side);
+    keepSized(tmpPetal, geo.petWidth, side);
+    QImage pBlur;
 
     // 1. The sharp shape, black on white.
     if (flower) {
@@ -303,25 +330,32 @@ void harmoniesCanvas::outline(QImage& target) const
 
 void harmoniesCanvas::DrawColors()
 {
-    Iris.image.fill(Qt::white);
-    DrawMasked(Iris.image, permIris, 0, 0);
+    QImage& iris = scratch().iris;
+    keepSized(iris, geo.iWidth, geo.iWidth);
+    iris.fill(Qt::white);
+    DrawMasked(iris, permIris, 0, 0);
     // Two colours show no halo.
     if (geo.colorCount > 1 && overIndex >= 0 && overIndex <= geo.colorCount) {
         BuildBluredPetal(overIndex);
-        DrawMasked(Iris.image, BluredPetal, 0, 0);
+        DrawMasked(iris, scratch().BluredPetal, 0, 0);
     }
-    outline(Iris.image);
+    outline(iris);
 }
 
 void harmoniesCanvas::UpdateContent()
 {
-    if (pContent.isNull())
+    if (contentMask.isNull())
         return;
-    pContent.image.fill(Qt::white);
+    QImage& content = scratch().content;
+    keepSized(content, geo.w, geo.h);
+    content.fill(Qt::white);
     DrawColors();
-    DrawMasked(pContent.image, Iris, 0, 0);
-    outline(pContent.image);
-    setCanvas(pContent.shown());
+    DrawThroughMask(content, scratch().iris, irisMask, 0, 0);
+    outline(content);
+    MaskedPicture shown;
+    shown.image = content;
+    shown.mask = contentMask;
+    setCanvas(shown.shown());
     present();
 }
 

@@ -49,7 +49,6 @@ public:
     // hearing the mouse either way).
     bool isEntered() const { return entered; }
 
-    const MaskedPicture& contentPicture() const { return pContent; }
     const MaskedPicture& staticFigure() const { return permIris; }
 
     void Event_Open() override;
@@ -100,7 +99,8 @@ private:
 
     // permIris holds the figure of the colours and places in samples and geo.
     bool figureCurrent = false;
-    MaskedPicture pContent, Iris, permIris, Petal, BluredPetal, initColorPic;
-    MaskedPicture tBlur, tmpPetal;
-    QImage pBlur;
+    MaskedPicture permIris, initColorPic;
+    // The masks the figure with its halo (of the figure's size) and the
+    // content (of the canvas's) are shown through; equal masks are one picture.
+    QImage irisMask, contentMask;
 };

@@ -304,6 +304,10 @@ void wndDezideVeza::UpdateMood()
 {
     if (!setShown_)
         return;
+    // Letting go of the picture shown lets the combination draw the new one
+    // into it instead of into a fresh picture of the same size.
+    ActivePicture = QImage();
+    imgMood->setPicture(QImage());
     ActivePicture = MoodSet().Combinations[size_t(ActiveCombination)].GetPicture(imgMood->width(), imgMood->height(),
                                                                               ActiveView, false);
     imgMood->setPicture(ActivePicture);
