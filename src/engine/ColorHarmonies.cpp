@@ -82,30 +82,8 @@ HarmonySeries computeSeries(int kind, const CompleteColor& input, double minimum
 MatchTarget::MatchTarget(const std::vector<EasyColor>* collection)
     : mColors(collection)
 {
-    if (!collection)
-        return;
-    const std::vector<EasyColor>& c = *collection;
-    // By L, and in collection order where L is equal.
-    std::vector<std::pair<double, int>> order;
-    order.reserve(c.size());
-    for (size_t i = 0; i < c.size(); ++i)
-        if (!std::isnan(c[i].L))
-            order.emplace_back(c[i].L, int(i));
-    std::sort(order.begin(), order.end());
-    const size_t n = order.size();
-    L.reserve(n);
-    a.reserve(n);
-    b.reserve(n);
-    C.reserve(n);
-    index.reserve(n);
-    for (const auto& [lightness, i] : order) {
-        const EasyColor& e = c[size_t(i)];
-        L.push_back(lightness);
-        a.push_back(e.a);
-        b.push_back(e.b);
-        C.push_back(ColorDifference::chroma(e.a, e.b));
-        index.push_back(i);
-    }
+    if (collection)
+        mEntries = byLightness(*collection);
 }
 
 int MatchTarget::nearest(double idealL, double idealA, double idealB, double& best) const
@@ -116,14 +94,14 @@ int MatchTarget::nearest(double idealL, double idealA, double idealB, double& be
     int found = -1;
     // Colours are visited by L from the ideal outwards, so collection order
     // decides equal differences explicitly.
-    auto visit = [&](size_t i) {
-        if (estimate(L[i], a[i], b[i], C[i]) > skipAbove)
+    auto visit = [&](const LabEntry& e) {
+        if (estimate(e.L, e.a, e.b, e.C) > skipAbove)
             return;
-        const double d = ColorDifference::cie94SquaredWithChroma(L[i], a[i], b[i], C[i], idealL, idealA, idealB,
-                                                                 estimate.C, false);
-        if (d < best || (d == best && found >= 0 && index[i] < found)) {
+        const double d =
+            ColorDifference::cie94SquaredWithChroma(e.L, e.a, e.b, e.C, idealL, idealA, idealB, estimate.C, false);
+        if (d < best || (d == best && found >= 0 && e.index < found)) {
             best = d;
-            found = index[i];
+            found = e.index;
             skipAbove = Cie94Estimate::skipAbove(best);
         }
     };
@@ -134,12 +112,12 @@ int MatchTarget::nearest(double idealL, double idealA, double idealB, double& be
         const double tL = dL / 2.0;
         return !(std::fabs(dL) < matchWindowL) || tL * tL > skipAbove;
     };
-    const size_t middle = size_t(std::partition_point(L.begin(), L.end(), [&](double v) { return v < idealL; })
-                                 - L.begin());
-    for (size_t i = middle; i < L.size() && !beyondReach(L[i] - idealL); ++i)
-        visit(i);
-    for (size_t i = middle; i-- > 0 && !beyondReach(L[i] - idealL);)
-        visit(i);
+    const auto middle =
+        std::partition_point(mEntries.begin(), mEntries.end(), [&](const LabEntry& e) { return e.L < idealL; });
+    for (auto i = middle; i != mEntries.end() && !beyondReach(i->L - idealL); ++i)
+        visit(*i);
+    for (auto i = middle; i != mEntries.begin() && !beyondReach((i - 1)->L - idealL);)
+        visit(*--i);
     return found;
 }
 

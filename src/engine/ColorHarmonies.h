@@ -12,6 +12,8 @@
 // Kinds are numbered as everywhere in the program: 0 hue, 1 lightness, 2 chroma.
 #include "engine/EasyColor.h"
 
+#include "engine/LightnessOrder.h"
+
 #include <QString>
 
 #include <array>
@@ -61,9 +63,8 @@ struct HarmonySeries {
 // The count actually used: clamped to the kind's minCount..maxCount.
 int clampCount(int kind, int count);
 
-// A collection laid out for real-colour matching: L, a, b and chroma of every
-// colour in arrays of their own, ordered by L, each with its index in the
-// collection, so that a match visits only the colours near the ideal in L.
+// A collection laid out for real-colour matching, ordered by L (byLightness),
+// so that a match visits only the colours near the ideal in L.
 // Built once per collection; it refers to the collection for the names, so the
 // collection must outlive it unchanged. Colours whose L is not a number are
 // left out: they never lie within matchWindowL.
@@ -73,8 +74,8 @@ public:
     // collection may be null: an empty target.
     explicit MatchTarget(const std::vector<EasyColor>* collection);
 
-    bool empty() const { return L.empty(); }
-    std::size_t size() const { return L.size(); }
+    bool empty() const { return mEntries.empty(); }
+    std::size_t size() const { return mEntries.size(); }
     const std::vector<EasyColor>* colors() const { return mColors; }
 
     // The collection index of the first colour, in collection order, with the
@@ -84,8 +85,7 @@ public:
 
 private:
     const std::vector<EasyColor>* mColors = nullptr;
-    std::vector<double> L, a, b, C;
-    std::vector<int> index;
+    std::vector<LabEntry> mEntries;
 };
 
 // ---- Pure computations ------------------------------------------------------------

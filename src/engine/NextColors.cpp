@@ -46,33 +46,10 @@ SearchTarget::SearchTarget(const std::vector<EasyColor>* colors, TargetKind kind
 {
     if (!colors)
         return;
-    // The collection is read once, in its order; the entries are then put in
-    // order of lightness through small keys (lightness, then index), which
-    // gives the order of a stable sort.
-    const size_t n = colors->size();
-    std::vector<Entry> inOrder;
-    std::vector<std::uint8_t> hasBlack;
-    std::vector<std::pair<double, int>> keys;
-    inOrder.reserve(n);
-    keys.reserve(n);
-    if (kind == TargetKind::CMYKAtlas)
-        hasBlack.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        const EasyColor& e = (*colors)[i];
-        const double L = e.L, a = e.a, b = e.b;
-        inOrder.push_back({L, a, b, ColorDifference::chroma(a, b), int(i)});
-        if (kind == TargetKind::CMYKAtlas)
-            hasBlack.push_back(CompareColor::containsBlack(e.Name) ? 1 : 0);
-        if (!std::isnan(L))
-            keys.emplace_back(L, int(i));
-    }
-    std::sort(keys.begin(), keys.end());
-    mAll.reserve(keys.size());
-    for (const auto& key : keys)
-        mAll.push_back(inOrder[size_t(key.second)]);
+    mAll = ::byLightness(*colors);
     if (kind == TargetKind::CMYKAtlas)
         for (const Entry& e : mAll)
-            if (!hasBlack[size_t(e.index)])
+            if (!CompareColor::containsBlack((*colors)[size_t(e.index)].Name))
                 mWithoutBlack.push_back(e);
 }
 

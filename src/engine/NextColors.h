@@ -11,6 +11,7 @@
 #include "engine/CompareColor.h"
 #include "engine/CompleteColor.h"
 #include "engine/EasyColor.h"
+#include "engine/LightnessOrder.h"
 
 #include <QString>
 #include <QStringView>
@@ -82,10 +83,7 @@ public:
     const std::vector<EasyColor>* colors() const { return mColors; }
 
     // One entry: its values and its index in the collection.
-    struct Entry {
-        double L, a, b, C;
-        int index;
-    };
+    using Entry = LabEntry;
     // Entries in ascending lightness (collection order among equal ones). An
     // entry whose lightness is not a number is left out: its difference from
     // any colour is not a number, and such an entry is never taken.
