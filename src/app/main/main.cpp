@@ -3,10 +3,23 @@
 #include "app/MeasureSwitches.h"
 #include "app/QtTranslation.h"
 #include "app/ToolRegistry.h"
+#include "controls/pictures/AppPictures.h"
+#include "engine/AppFolders.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <cstring>
 #include <exception>
+
+namespace {
+
+// Where the build keeps the pictures it drew ahead of time.
+QString preparedPicturesFile(const QString& folder)
+{
+    return folder + QStringLiteral("/Pictures/prepared.pictures");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,8 +28,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The build's step "zelvo-digital --prepare-pictures <folder>": draw every
+    // picture once into that folder's prepared file, and end.
+    const bool prepare = argc == 3 && std::strcmp(argv[1], "--prepare-pictures") == 0;
     QApplication application(argc, argv);
     InitApplicationIdentity();
+    if (prepare) {
+        const QString file = preparedPicturesFile(QString::fromLocal8Bit(argv[2]));
+        if (AppPictures::writePrepared(file))
+            return 0;
+        qCritical("Zelvo digital could not write %s", qPrintable(file));
+        return 1;
+    }
+    AppPictures::usePrepared(preparedPicturesFile(AppFolders::applicationFolder()));
     // The program speaks German only: so do Qt's dialogs, menus and shortcut texts.
     LoadQtTranslation();
     // The program ends through its own quit routine, never by the last window going.

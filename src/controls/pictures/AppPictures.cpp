@@ -1,6 +1,11 @@
 #include "controls/pictures/AppPictures.h"
 
 #include "controls/pictures/PictureFamilies.h"
+#include "controls/pictures/PreparedPictures.h"
+#include "engine/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QHash>
 #include <QPainter>
@@ -32,6 +37,20 @@ QHash<QString, QImage>& cache()
     return c;
 }
 
+// The files of pictures drawn ahead of time taken into use, the last one
+// serving. They stay mapped as long as the program runs: cached pictures show
+// their pixels.
+std::vector<PreparedPictures::Bundle*>& bundles()
+{
+    static std::vector<PreparedPictures::Bundle*> b;
+    return b;
+}
+
+const PreparedPictures::Bundle* prepared()
+{
+    return bundles().empty() ? nullptr : bundles().back();
+}
+
 const Kit::Entry* find(const QString& name)
 {
     for (const Kit::Entry& e : table())
@@ -48,12 +67,42 @@ QImage get(const QString& name)
     if (it != cache().constEnd())
         return *it;
     if (const Kit::Entry* e = find(name)) {
-        QImage img = e->draw();
+        QImage img;
+        if (const PreparedPictures::Bundle* bundle = prepared())
+            img = bundle->picture(name);
+        if (img.isNull())
+            img = e->draw();
         cache().insert(name, img);
         return img;
     }
     qWarning("AppPictures: unknown picture name \"%s\"", qPrintable(name));
     return QImage();
+}
+
+bool usePrepared(const QString& file)
+{
+    if (file.isEmpty()) {
+        bundles().push_back(nullptr);
+        cache().clear();
+        return false;
+    }
+    auto* bundle = new PreparedPictures::Bundle;
+    if (!bundle->open(file, PreparedPictures::programKey())) {
+        delete bundle;
+        return false;
+    }
+    bundles().push_back(bundle);
+    cache().clear();
+    return true;
+}
+
+bool writePrepared(const QString& file)
+{
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const Kit::Entry& e : table())
+        pictures.emplace_back(e.name, get(e.name));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return AtomicFile::write(file, PreparedPictures::encode(pictures, PreparedPictures::programKey()));
 }
 
 bool has(const QString& name)

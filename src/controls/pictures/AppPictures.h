@@ -17,6 +17,16 @@ namespace AppPictures {
 // null image and a warning, and the store's tests list every known name.
 QImage get(const QString& name);
 bool has(const QString& name);
+
+// Pictures drawn ahead of time (see PreparedPictures.h). From a successful
+// usePrepared on, get() takes the pictures of that file where it holds them and
+// draws the rest; the pictures handed out before are forgotten, so call it
+// before the first get(). False, and nothing changed, when the file is missing
+// or not this program's; an empty name goes back to drawing every picture.
+// writePrepared draws every picture and writes such a file (false when it
+// cannot be written).
+bool usePrepared(const QString& file);
+bool writePrepared(const QString& file);
 QStringList names();
 
 // --- mask helpers for owner-drawn controls --------------------------------

@@ -1,0 +1,213 @@
+#include "controls/pictures/PreparedPictures.h"
+
+#include "data/BinaryReader.h"
+
+#include <QFile>
+#include <cstring>
+#include <link.h>
+#include <memory>
+
+namespace PreparedPictures {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("ZVPICS01");
+constexpr int kAlign = 4;
+constexpr int kMaxSide = 16384;
+
+// The formats a prepared picture may have (none with a colour table), with
+// their bytes a pixel; 0 for any other number.
+int bytesPerPixel(int32_t format)
+{
+    switch (format) {
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_ARGB32:
+    case QImage::Format_RGB32:
+        return 4;
+    case QImage::Format_Alpha8:
+    case QImage::Format_Grayscale8:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The GNU build id among the notes of the main program.
+int findBuildId(dl_phdr_info* info, size_t, void* out)
+{
+    auto* id = static_cast<QByteArray*>(out);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_NOTE)
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(info->dlpi_addr + ph.p_vaddr);
+        const unsigned char* end = p + ph.p_memsz;
+        while (p + sizeof(ElfW(Nhdr)) <= end) {
+            ElfW(Nhdr) note;
+            std::memcpy(&note, p, sizeof note);
+            const unsigned char* name = p + sizeof note;
+            const unsigned char* desc = name + ((note.n_namesz + 3) & ~3u);
+            const unsigned char* next = desc + ((note.n_descsz + 3) & ~3u);
+            if (next > end)
+                break;
+            if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                *id = QByteArray(reinterpret_cast<const char*>(desc), note.n_descsz);
+                return 1;
+            }
+            p = next;
+        }
+    }
+    return 1; // the main program comes first: look no further
+}
+
+} // namespace
+
+QByteArray programKey()
+{
+    static const QByteArray key = [] {
+        QByteArray id;
+        dl_iterate_phdr(findBuildId, &id);
+        return id;
+    }();
+    return key;
+}
+
+QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const QByteArray& key)
+{
+    struct Item {
+        QByteArray name;
+        QImage image;
+        qsizetype offset = 0;
+    };
+    std::vector<Item> items;
+    for (const auto& [name, image] : pictures)
+        if (!image.isNull() && bytesPerPixel(image.format()) > 0 && image.width() <= kMaxSide
+            && image.height() <= kMaxSide)
+            items.push_back({name.toUtf8(), image});
+
+    // The head: the mark, the index's length (head included), the key and the
+    // number of pictures; then a line of the index for each picture.
+    qsizetype indexSize = kMagic.size() + 4 + 4 + key.size() + 4;
+    for (const Item& it : items)
+        indexSize += 4 + it.name.size() + 5 * 4;
+    BinaryWriter head;
+    head.writeBytes(kMagic);
+    head.writeInt32(int32_t(indexSize));
+    head.writeInt32(int32_t(key.size()));
+    head.writeBytes(key);
+    head.writeInt32(int32_t(items.size()));
+
+    // Pixels follow the index, each picture on a four-byte boundary; a
+    // picture that is the very same as an earlier one shares its pixels.
+    auto aligned = [](qsizetype n) { return (n + kAlign - 1) / kAlign * kAlign; };
+    QHash<qint64, qsizetype> placed;
+    qsizetype end = aligned(indexSize);
+    for (Item& it : items) {
+        auto seen = placed.constFind(it.image.cacheKey());
+        if (seen != placed.constEnd()) {
+            it.offset = *seen;
+            continue;
+        }
+        it.offset = end;
+        placed.insert(it.image.cacheKey(), end);
+        end = aligned(end + it.image.sizeInBytes());
+    }
+    for (const Item& it : items) {
+        head.writeInt32(int32_t(it.name.size()));
+        head.writeBytes(it.name);
+        head.writeInt32(int32_t(it.image.format()));
+        head.writeInt32(it.image.width());
+        head.writeInt32(it.image.height());
+        head.writeInt32(int32_t(it.image.bytesPerLine()));
+        head.writeInt32(int32_t(it.offset));
+    }
+
+    QByteArray out = head.bytes();
+    out.resize(end, '\0');
+    for (const Item& it : items)
+        std::memcpy(out.data() + it.offset, it.image.constBits(), size_t(it.image.sizeInBytes()));
+    return out;
+}
+
+Bundle::~Bundle()
+{
+    delete file_;
+}
+
+bool Bundle::open(const QString& path, const QByteArray& key)
+{
+    if (key.isEmpty())
+        return false;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qsizetype size = file->size();
+
+    // The head says how long the index is; the index is read whole.
+    BinaryReader head(file->read(kMagic.size() + 4));
+    if (head.readBytes(kMagic.size()) != kMagic)
+        return false;
+    const int32_t indexSize = head.readInt32();
+    if (head.failed() || indexSize < head.pos() || indexSize > size)
+        return false;
+    BinaryReader r(file->read(indexSize - head.pos()));
+    if (r.size() != indexSize - head.pos())
+        return false;
+
+    const int32_t keySize = r.readInt32();
+    if (keySize != key.size() || r.readBytes(keySize) != key)
+        return false;
+    const int32_t count = r.readInt32();
+    if (r.failed() || count < 0 || count > r.remaining() / 24)
+        return false;
+    QHash<QString, Place> index;
+    index.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t nameSize = r.readInt32();
+        if (nameSize <= 0 || nameSize > r.remaining())
+            return false;
+        const QString name = QString::fromUtf8(r.readBytes(nameSize));
+        const int32_t format = r.readInt32();
+        const int bpp = bytesPerPixel(format);
+        Place p;
+        p.format = bpp > 0 ? QImage::Format(format) : QImage::Format_Invalid;
+        p.width = r.readInt32();
+        p.height = r.readInt32();
+        p.bytesPerLine = r.readInt32();
+        p.offset = r.readInt32();
+        if (r.failed() || bpp == 0 || p.width <= 0 || p.height <= 0 || p.width > kMaxSide || p.height > kMaxSide
+            || p.bytesPerLine < qsizetype(p.width) * bpp || p.offset < indexSize || p.offset > size
+            || qsizetype(p.bytesPerLine) * p.height > size - p.offset)
+            return false;
+        index.insert(name, p);
+    }
+    index_ = std::move(index);
+    delete file_;
+    file_ = file.release();
+    return true;
+}
+
+QImage Bundle::picture(const QString& name) const
+{
+    auto it = index_.constFind(name);
+    if (it == index_.constEnd() || !file_)
+        return QImage();
+    const Place& p = *it;
+    QImage img(p.width, p.height, p.format);
+    if (img.isNull() || !file_->seek(p.offset))
+        return QImage();
+    const qsizetype row = qsizetype(p.width) * bytesPerPixel(p.format);
+    if (img.bytesPerLine() == p.bytesPerLine) {
+        const qsizetype n = qsizetype(p.bytesPerLine) * p.height;
+        if (file_->read(reinterpret_cast<char*>(img.bits()), n) != n)
+            return QImage();
+    } else {
+        for (int y = 0; y < p.height; ++y)
+            if (!file_->seek(p.offset + qsizetype(y) * p.bytesPerLine)
+                || file_->read(reinterpret_cast<char*>(img.scanLine(y)), row) != row)
+                return QImage();
+    }
+    return img;
+}
+
+} // namespace PreparedPictures
