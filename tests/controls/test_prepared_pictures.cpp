@@ -107,6 +107,8 @@ TEST_F(PreparedPicturesTest, FormatsAndPaddedLinesComeBackWhole)
     EXPECT_TRUE(samePicture(b.picture(QStringLiteral("view")), view));
     EXPECT_TRUE(samePicture(b.picture(QStringLiteral("alpha")), alpha));
     EXPECT_TRUE(samePicture(b.picture(QStringLiteral("alpha again")), alpha));
+    EXPECT_EQ(b.picture(QStringLiteral("alpha again")).cacheKey(), b.picture(QStringLiteral("alpha")).cacheKey())
+        << "names of one picture share it";
     EXPECT_TRUE(samePicture(b.picture(QStringLiteral("grey")), grey));
     EXPECT_TRUE(samePicture(b.picture(QStringLiteral("opaque")), opaque));
     EXPECT_TRUE(b.picture(QStringLiteral("indexed")).isNull());

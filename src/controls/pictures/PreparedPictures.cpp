@@ -181,6 +181,13 @@ bool Bundle::open(const QString& path, const QByteArray& key)
             return false;
         index.insert(name, p);
     }
+    QHash<qsizetype, int> names;
+    for (const Place& p : index)
+        ++names[p.offset];
+    shared_.clear();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.value() > 1)
+            shared_.insert(it.key(), QImage());
     index_ = std::move(index);
     delete file_;
     file_ = file.release();
@@ -190,11 +197,23 @@ bool Bundle::open(const QString& path, const QByteArray& key)
 QImage Bundle::picture(const QString& name) const
 {
     auto it = index_.constFind(name);
-    if (it == index_.constEnd() || !file_)
+    if (it == index_.constEnd())
         return QImage();
     const Place& p = *it;
+    auto kept = shared_.find(p.offset);
+    if (kept != shared_.end() && !kept->isNull() && kept->size() == QSize(p.width, p.height)
+        && kept->format() == p.format)
+        return *kept;
+    QImage img = read(p);
+    if (kept != shared_.end() && !img.isNull())
+        *kept = img;
+    return img;
+}
+
+QImage Bundle::read(const Place& p) const
+{
     QImage img(p.width, p.height, p.format);
-    if (img.isNull() || !file_->seek(p.offset))
+    if (!file_ || img.isNull() || !file_->seek(p.offset))
         return QImage();
     const qsizetype row = qsizetype(p.width) * bytesPerPixel(p.format);
     if (img.bytesPerLine() == p.bytesPerLine) {

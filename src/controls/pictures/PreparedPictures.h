@@ -46,7 +46,8 @@ public:
     bool isEmpty() const { return index_.isEmpty(); }
     int count() const { return int(index_.size()); }
     // The prepared picture of that name, read from the file; a null image when
-    // the file has no such picture or cannot give all its bytes.
+    // the file has no such picture or cannot give all its bytes. Names that
+    // share their pixels in the file share one picture.
     QImage picture(const QString& name) const;
 
 private:
@@ -57,8 +58,11 @@ private:
         int bytesPerLine;
         qsizetype offset;
     };
+    QImage read(const Place& p) const;
     QFile* file_ = nullptr;
     QHash<QString, Place> index_;
+    // The pictures already read at offsets that more than one name shares.
+    mutable QHash<qsizetype, QImage> shared_;
 };
 
 } // namespace PreparedPictures
