@@ -5,6 +5,7 @@
 // written here (structure of arrays, squared CIE94 textile difference without
 // square roots, chroma precomputed, three best kept) and reports the real
 // search's time over the baseline's as the counter "ratio".
+#include "common/beside_baseline.h"
 #include "engine/CMYKLookup.h"
 #include "engine/ColorEngineSetup.h"
 #include "engine/ColorHarmonies.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -106,28 +106,15 @@ Best3 baselineSearch(const PlainArrays& t, double L1, double a1, double b1, bool
     return r;
 }
 
-// Runs `search` and then the plain loop in every iteration, takes the
-// search's time as the iteration's and reports the ratio of the two times and
-// the loop's time a call.
+// Runs `search` beside the plain loop and reports the ratio of the two times
+// and the loop's time a call.
 template <class Search>
 void againstPlainLoop(benchmark::State& state, Search search, const PlainArrays& plain, const CompleteColor& source,
                       bool noBlack)
 {
-    using Clock = std::chrono::steady_clock;
-    double realSeconds = 0, baselineSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        search();
-        const auto t1 = Clock::now();
-        const Best3 base = baselineSearch(plain, source.L(), source.a, source.b, noBlack);
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(base);
-        const double real = std::chrono::duration<double>(t1 - t0).count();
-        realSeconds += real;
-        baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(real);
-    }
-    state.counters["ratio"] = baselineSeconds > 0 ? realSeconds / baselineSeconds : 0;
+    const double baselineSeconds = benchsupport::besideBaseline(state, search, [&] {
+        benchmark::DoNotOptimize(baselineSearch(plain, source.L(), source.a, source.b, noBlack));
+    });
     state.counters["baseline_us"] =
         benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()), benchmark::Counter::kDefaults);
 }

@@ -8,6 +8,7 @@
 // loop (every colour of the collection for every position), counter
 // "plain_ms"; "ratio" is the window's time over it.
 #include "colourinput/ColorInputPanel.h"
+#include "common/beside_baseline.h"
 #include "common/bench_support.h"
 #include "controls/bench_app.h"
 #include "controls/platform/Platform.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <random>
 
 namespace {
@@ -111,27 +111,12 @@ void plainHarmonies(const class wndHarmonies& w, int kind)
     }
 }
 
-// Times action and the baseline of kind in every iteration; the iteration
-// time is the action's.
+// Times action beside the plain baseline of kind.
 template <typename Action>
 void runBesideBaseline(benchmark::State& state, class wndHarmonies* w, int kind, Action action)
 {
-    using Clock = std::chrono::steady_clock;
-    double windowSeconds = 0, plainSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        action();
-        const auto t1 = Clock::now();
-        plainHarmonies(*w, kind);
-        const auto t2 = Clock::now();
-        const double spent = std::chrono::duration<double>(t1 - t0).count();
-        windowSeconds += spent;
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(spent);
-    }
-    const double n = double(state.iterations());
-    state.counters["plain_ms"] = plainSeconds * 1e3 / n;
-    state.counters["ratio"] = plainSeconds > 0 ? windowSeconds / plainSeconds : 0;
+    const double plainSeconds = benchsupport::besideBaseline(state, action, [&] { plainHarmonies(*w, kind); });
+    state.counters["plain_ms"] = plainSeconds * 1e3 / double(state.iterations());
     state.counters["colours"] = double(w->inputColor->SysColors()->size());
 }
 

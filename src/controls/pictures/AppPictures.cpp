@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtDebug>
 #include <algorithm>
+#include <memory>
 
 namespace AppPictures {
 
@@ -37,18 +38,11 @@ QHash<QString, QImage>& cache()
     return c;
 }
 
-// The files of pictures drawn ahead of time taken into use, the last one
-// serving. They stay mapped as long as the program runs: cached pictures show
-// their pixels.
-std::vector<PreparedPictures::Bundle*>& bundles()
+// The file of pictures drawn ahead of time in use, if any.
+std::unique_ptr<PreparedPictures::Bundle>& prepared()
 {
-    static std::vector<PreparedPictures::Bundle*> b;
-    return b;
-}
-
-const PreparedPictures::Bundle* prepared()
-{
-    return bundles().empty() ? nullptr : bundles().back();
+    static std::unique_ptr<PreparedPictures::Bundle> bundle;
+    return bundle;
 }
 
 const Kit::Entry* find(const QString& name)
@@ -68,8 +62,8 @@ QImage get(const QString& name)
         return *it;
     if (const Kit::Entry* e = find(name)) {
         QImage img;
-        if (const PreparedPictures::Bundle* bundle = prepared())
-            img = bundle->picture(name);
+        if (prepared())
+            img = prepared()->picture(name);
         if (img.isNull())
             img = e->draw();
         cache().insert(name, img);
@@ -81,19 +75,12 @@ QImage get(const QString& name)
 
 bool usePrepared(const QString& file)
 {
-    if (file.isEmpty()) {
-        bundles().push_back(nullptr);
-        cache().clear();
+    auto bundle = std::make_unique<PreparedPictures::Bundle>();
+    if (!file.isEmpty() && !bundle->open(file, PreparedPictures::programKey()))
         return false;
-    }
-    auto* bundle = new PreparedPictures::Bundle;
-    if (!bundle->open(file, PreparedPictures::programKey())) {
-        delete bundle;
-        return false;
-    }
-    bundles().push_back(bundle);
+    prepared() = file.isEmpty() ? nullptr : std::move(bundle);
     cache().clear();
-    return true;
+    return prepared() != nullptr;
 }
 
 bool writePrepared(const QString& file)

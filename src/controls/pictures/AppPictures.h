@@ -1,6 +1,7 @@
 #pragma once
 // Every picture the program addresses by name (icons, glyph masks, backdrops,
-// logos) comes from here. Pictures are drawn in code on first use and cached.
+// logos) comes from here. Pictures are drawn in code on first use and cached;
+// where the build drew them ahead of time, they are read instead (usePrepared).
 //
 // A picture is an ARGB32 premultiplied QImage whose alpha is its mask. The
 // members of an icon family ("val_u", "val_o", "val_d") already carry the

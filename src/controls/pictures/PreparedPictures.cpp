@@ -12,7 +12,6 @@ namespace PreparedPictures {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("ZVPICS01");
-constexpr int kAlign = 4;
 constexpr int kMaxSide = 16384;
 
 // The formats a prepared picture may have (none with a colour table), with
@@ -97,11 +96,10 @@ QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const
     head.writeBytes(key);
     head.writeInt32(int32_t(items.size()));
 
-    // Pixels follow the index, each picture on a four-byte boundary; a
-    // picture that is the very same as an earlier one shares its pixels.
-    auto aligned = [](qsizetype n) { return (n + kAlign - 1) / kAlign * kAlign; };
+    // Pixels follow the index; a picture that is the very same as an earlier
+    // one shares its pixels.
     QHash<qint64, qsizetype> placed;
-    qsizetype end = aligned(indexSize);
+    qsizetype end = indexSize;
     for (Item& it : items) {
         auto seen = placed.constFind(it.image.cacheKey());
         if (seen != placed.constEnd()) {
@@ -110,7 +108,7 @@ QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const
         }
         it.offset = end;
         placed.insert(it.image.cacheKey(), end);
-        end = aligned(end + it.image.sizeInBytes());
+        end += it.image.sizeInBytes();
     }
     for (const Item& it : items) {
         head.writeInt32(int32_t(it.name.size()));
@@ -181,13 +179,7 @@ bool Bundle::open(const QString& path, const QByteArray& key)
             return false;
         index.insert(name, p);
     }
-    QHash<qsizetype, int> names;
-    for (const Place& p : index)
-        ++names[p.offset];
-    shared_.clear();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value() > 1)
-            shared_.insert(it.key(), QImage());
+    read_.clear();
     index_ = std::move(index);
     delete file_;
     file_ = file.release();
@@ -200,13 +192,12 @@ QImage Bundle::picture(const QString& name) const
     if (it == index_.constEnd())
         return QImage();
     const Place& p = *it;
-    auto kept = shared_.find(p.offset);
-    if (kept != shared_.end() && !kept->isNull() && kept->size() == QSize(p.width, p.height)
-        && kept->format() == p.format)
-        return *kept;
+    const QImage kept = read_.value(p.offset);
+    if (!kept.isNull() && kept.size() == QSize(p.width, p.height) && kept.format() == p.format)
+        return kept;
     QImage img = read(p);
-    if (kept != shared_.end() && !img.isNull())
-        *kept = img;
+    if (!img.isNull())
+        read_.insert(p.offset, img);
     return img;
 }
 

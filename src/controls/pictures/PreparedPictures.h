@@ -61,8 +61,8 @@ private:
     QImage read(const Place& p) const;
     QFile* file_ = nullptr;
     QHash<QString, Place> index_;
-    // The pictures already read at offsets that more than one name shares.
-    mutable QHash<qsizetype, QImage> shared_;
+    // The pictures read so far, by their place in the file.
+    mutable QHash<qsizetype, QImage> read_;
 };
 
 } // namespace PreparedPictures
