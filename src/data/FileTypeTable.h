@@ -17,7 +17,7 @@ struct FileType {
     bool isNull() const { return Name.isEmpty(); }
     // The extensions as a list ("*.nvms" style patterns are made by filter()).
     QStringList extensionList() const;
-    // A file dialog name filter: "PDF-Dokument (*.pdf)", "DezideVeza File (*.nvms)".
+    // A file dialog name filter: "PDF-Dokument (*.pdf)", "Farbset-Datei (*.nvms)".
     QString filter() const;
     // True when the file name ends in one of the type's extensions (any letter case).
     bool matches(const QString& fileName) const;

@@ -10,7 +10,7 @@ namespace {
 FileType vmsType()
 {
     return {QStringLiteral("DezideVeza File"), QStringLiteral(".nvms"), QStringLiteral("nVMS"),
-            QStringLiteral("Qorv")};
+            QStringLiteral("Qorv"), QStringLiteral("Farbset-Datei")};
 }
 } // namespace
 

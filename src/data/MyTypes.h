@@ -6,7 +6,7 @@
 namespace MyTypes {
 
 extern FileType pPDFFile; // "PDFFile", ".pdf", "pdf ", "Qorv", shown as "PDF-Dokument"
-extern FileType pVMSFile; // "DezideVeza File", ".nvms", "nVMS", "Qorv"
+extern FileType pVMSFile; // "DezideVeza File", ".nvms", "nVMS", "Qorv", shown as "Farbset-Datei"
 extern FileType pVtq;     // "vtq", ".vtq", "????", "????"
 
 // Creates the three types in this order and registers each.

@@ -158,7 +158,7 @@ TEST(ColourSetFile, SaveDialogNamesAndFileReference)
     EXPECT_EQ(seen.title, "Farbsets");
     EXPECT_EQ(seen.prompt, "Speichern des aktuellen Farbstimmungs-Farbsets");
     EXPECT_EQ(seen.suggestedName, "Mein Set.nvms");
-    EXPECT_EQ(seen.filter, "DezideVeza File (*.nvms)");
+    EXPECT_EQ(seen.filter, "Farbset-Datei (*.nvms)");
     EXPECT_EQ(seen.folder, dir.path() + "/Color Sets");
     EXPECT_TRUE(QFileInfo(seen.folder).isDir());
     EXPECT_EQ(set.fileReference, dir.path() + "/Mein Set.nvms");
@@ -216,7 +216,7 @@ TEST(ColourSetFile, OpenReadsAnyFileIntoTheSameSetAndRefusesOnlyWhatCannotBeRead
     EXPECT_EQ(seen.title, "Farbsets");
     EXPECT_EQ(seen.prompt, "Einen vorhandenen Farbstimmungs-Farbset öffnen");
     EXPECT_EQ(seen.folder, dir.path() + "/Color Sets");
-    EXPECT_EQ(seen.filter, "DezideVeza File (*.nvms)");
+    EXPECT_EQ(seen.filter, "Farbset-Datei (*.nvms)");
     EXPECT_EQ(set.fileReference, good);
     EXPECT_EQ(set.FileText(), abc.set.FileText());
     EXPECT_EQ(set.Combinations[5].Name, "Kombination 6");

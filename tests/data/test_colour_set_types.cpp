@@ -24,7 +24,7 @@ TEST(ColourSetFileTypes, InitialisationOrderAndValues)
     EXPECT_EQ(vms.Extensions, ".nvms");
     EXPECT_EQ(vms.MacType, "nVMS");
     EXPECT_EQ(vms.MacCreator, "Qorv");
-    EXPECT_EQ(vms.filter(), "DezideVeza File (*.nvms)");
+    EXPECT_EQ(vms.filter(), "Farbset-Datei (*.nvms)");
     EXPECT_TRUE(vms.matches(QStringLiteral("/x/Mein Set.NVMS")));
     EXPECT_FALSE(vms.matches(QStringLiteral("/x/Mein Set.nvms.txt")));
     EXPECT_EQ(MyTypes::pPDFFile.MacType, "pdf ");
