@@ -18,10 +18,27 @@ QString ColorSetFile::oneLineName(const QString& name)
 {
     QString out;
     out.reserve(name.size());
-    for (QChar c : name) {
-        const QChar::Category k = c.category();
-        if (k != QChar::Other_Control && k != QChar::Separator_Line && k != QChar::Separator_Paragraph)
-            out += c;
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = name[i];
+        switch (c.unicode()) {
+        case u'\r':
+            if (i + 1 < n && name[i + 1] == u'\n')
+                ++i; // CR LF is one break
+            [[fallthrough]];
+        case u'\n':
+        case u'\t':
+        case 0x0B:   // vertical tab: a line break in word processors' text
+        case 0x0C:   // form feed
+        case 0x85:   // next line
+        case 0x2028: // line separator
+        case 0x2029: // paragraph separator
+            out += u' ';
+            break;
+        default:
+            if (c.category() != QChar::Other_Control)
+                out += c;
+        }
     }
     return out;
 }

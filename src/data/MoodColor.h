@@ -13,9 +13,11 @@ inline constexpr char16_t kRecordSeparator = 0x05;  // set name | combination re
 inline constexpr char16_t kOrderSeparator = u'>';   // colour item | display-order entry
 inline constexpr char16_t kFieldSeparator = 0xF8FF; // the six fields of a colour item
 
-// A name as it stands on one line of the window: without control characters
-// (the line ends among them) and line or paragraph separators. Every name read
-// from a set file, and every name typed, passes through it.
+// A name as it stands on one line of the window, as a line edit shows it: every
+// line or paragraph break (CR, LF, CR LF, VT, FF, NEL, U+2028, U+2029) and every
+// tab becomes one space, so that words stay apart; other control characters
+// are dropped. Every name read from a set file, and every name typed, passes
+// through it; a name that has passed comes through again unchanged.
 QString oneLineName(const QString& name);
 } // namespace ColorSetFile
 

@@ -189,13 +189,3 @@ QImage MoodCombination::GetPicture(int width, int height, int view, bool flat)
     MoodPicture::drawInto(resizePicture, DisplayColors(), SelectedIndex, width, height, view, flat);
     return resizePicture;
 }
-
-QString MoodCombination::CleanName(const QString& name)
-{
-    QString s = name;
-    s.remove(QChar(ColorSetFile::kRecordSeparator));
-    s.remove(u'\r');
-    s.remove(QChar(ColorSetFile::kOrderSeparator));
-    s.remove(QChar(ColorSetFile::kFieldSeparator));
-    return s;
-}

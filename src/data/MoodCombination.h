@@ -70,10 +70,6 @@ public:
     // The display colours in display order.
     std::vector<QColor> DisplayColors();
 
-    // A name as the user typed it, without the characters that structure the
-    // colour-set file (0x05, carriage return, ">", U+F8FF).
-    static QString CleanName(const QString& name);
-
     QString Name;
     std::vector<MoodColor> Colors;
     std::vector<int> Order;

@@ -222,7 +222,8 @@ TEST(ColourSetFile, OpenReadsAnyFileIntoTheSameSetAndRefusesOnlyWhatCannotBeRead
     EXPECT_EQ(set.Combinations[5].Name, "Kombination 6");
 
     // Whatever else a file holds is read: what it leaves out is empty, and no
-    // name keeps a control character or a line break.
+    // name keeps a control character or a line break (a break or a tab is a
+    // space, so that words stay apart).
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -231,9 +232,9 @@ TEST(ColourSetFile, OpenReadsAnyFileIntoTheSameSetAndRefusesOnlyWhatCannotBeRead
     } read[] = {
         {"empty file", QByteArray(), "", ""},
         {"a name only", QByteArray("Sommer"), "Sommer", ""},
-        {"foreign text", QByteArray("Hallo\r\nWelt\t1\x05Zwei\nZeilen\r"), "HalloWelt1", "ZweiZeilen"},
-        {"line separators", QStringLiteral("Eins\u2028Zwei\u2029Drei").toUtf8(), "EinsZweiDrei", ""},
-        {"binary", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), QStringLiteral("\uFFFDPNGIHDR"), ""},
+        {"foreign text", QByteArray("Hallo\r\nWelt\t1\x05Zwei\nZeilen\r"), "Hallo Welt 1", "Zwei Zeilen"},
+        {"line separators", QStringLiteral("Eins\u2028Zwei\u2029Drei").toUtf8(), "Eins Zwei Drei", ""},
+        {"binary", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), QStringLiteral("\uFFFDPNG   IHDR"), ""},
     };
     for (const Case& c : read) {
         const QString path = dir.path() + "/fremd.nvms";
@@ -479,10 +480,8 @@ TEST(ColourSetModel, SelectionResetByChanges)
 
 TEST(ColourSetModel, NamesCannotBreakTheFile)
 {
+    // Names written straight into the fields cannot split a record or a line.
     const QString typed = QStringLiteral("A") + kSep + "B\rC>D" + kField + "E";
-    EXPECT_EQ(MoodCombination::CleanName(typed), "ABCDE");
-
-    // Even names written straight into the fields cannot split a record or a line.
     Abc abc;
     abc.set.Name = typed;
     abc.c().Name = typed;
@@ -490,14 +489,51 @@ TEST(ColourSetModel, NamesCannotBreakTheFile)
                      EasyColor(50, 1, 2, QStringLiteral("La") + kSep + "bel>1"));
     DezideVezaSet back;
     back.ReadFileText(abc.set.FileText());
-    EXPECT_EQ(back.Name, QStringLiteral("ABC>D") + kField + "E");
-    EXPECT_EQ(back.Combinations[0].Name, QStringLiteral("ABC>D") + kField + "E");
+    EXPECT_EQ(back.Name, QStringLiteral("AB C>D") + kField + "E");
+    EXPECT_EQ(back.Combinations[0].Name, QStringLiteral("AB C>D") + kField + "E");
     EXPECT_EQ(labels(back.Combinations[0]), (std::vector<QString>{"F1", "F2", "F4"}));
     ASSERT_EQ(back.Combinations[1].Colors.size(), 1u);
     EXPECT_EQ(back.Combinations[1].Colors[0].mColor.Name, "Label>1");
-    EXPECT_EQ(back.Combinations[1].Colors[0].SystemName, "System");
+    EXPECT_EQ(back.Combinations[1].Colors[0].SystemName, "System ");
     EXPECT_EQ(back.Combinations[1].Order, (std::vector<int>{0}));
     EXPECT_EQ(back.Combinations[2].Name, "Kombination 3");
+}
+
+// A line break or a tab in a name is one space, so that its words stay apart;
+// other control characters go. Set name, combination name and label alike
+// are written and read back as the window shows them.
+TEST(ColourSetModel, ABreakOrATabInANameIsOneSpace)
+{
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"Erste Zeile\nZweite Zeile", "Erste Zeile Zweite Zeile"},
+        {"a\rb", "a b"},
+        {"a\r\nb", "a b"},
+        {"a\n\rb", "a  b"},
+        {"a\r\r\nb", "a  b"},
+        {"a\tb", "a b"},
+        {"a\u2028b\u2029c", "a b c"},
+        {"a\vb\fc\u0085d", "a b c d"},
+        {"\x01" "a\x05" "b\x1B\x7F" "c\u009F", "abc"},
+        {"\r\n", " "},
+        {"Ton 1\n", "Ton 1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(ColorSetFile::oneLineName(c.in), c.out);
+        EXPECT_EQ(ColorSetFile::oneLineName(c.out), c.out);
+        DezideVezaSet set;
+        set.Name = c.in;
+        set.Combinations[0].Name = c.in;
+        set.AddColor(0, QStringLiteral("System"), 1, EasyColor(50, 0, 0, c.in));
+        DezideVezaSet back;
+        back.ReadFileText(set.FileText());
+        EXPECT_EQ(back.Name, c.out);
+        EXPECT_EQ(back.Combinations[0].Name, c.out);
+        ASSERT_EQ(back.Combinations[0].Colors.size(), 1u);
+        EXPECT_EQ(back.Combinations[0].Colors[0].mColor.Name, c.out);
+    }
 }
 
 TEST(ColourSetFile, FailedSaveLeavesTheOldFileWhole)

@@ -22,6 +22,8 @@
 #include "tools/colorsets/wndDezideVeza.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -618,7 +620,7 @@ TEST_F(ColourSetsWindow, OpensWhatTheReaderReadsWithOneLineNames)
     } files[] = {
         {"empty", QByteArray(), "", ""},
         {"a name only", "Sommer", "Sommer", ""},
-        {"foreign bytes", QByteArray("Zeile\neins\r\x01\x05Zwei\tZeilen\n\r\x7F", 24), "Zeileeins", "ZweiZeilen"},
+        {"foreign bytes", QByteArray("Zeile\neins\r\x01\x05Zwei\tZeilen\n\r\x7F", 24), "Zeile eins ", "Zwei Zeilen"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
@@ -634,6 +636,83 @@ TEST_F(ColourSetsWindow, OpensWhatTheReaderReadsWithOneLineNames)
         EXPECT_EQ(w->tabCombination[0]->Caption, f.firstCombination);
         EXPECT_EQ(w->lstOrder->ListCount(), 0);
         EXPECT_TRUE(w->session.isSaved);
+    }
+}
+
+// However a name comes in, typed, pasted or read from a file, a line break or
+// a tab in it is one space and other control characters go: the name stored
+// and written is the one the window shows, and it comes back as it was.
+TEST_F(ColourSetsWindow, NamesKeepTheirWordsApartThroughSaveAndOpen)
+{
+    enum class Came { Typed, Pasted, Read };
+    const struct {
+        const char* what;
+        Came came;
+        QString set, combination;         // as they come in
+        QString setName, combinationName; // as shown, stored and read back
+    } cases[] = {
+        {"typed", Came::Typed, "Sommer Abend", "Nacht", "Sommer Abend", "Nacht"},
+        {"pasted lines", Came::Pasted, "Erste Zeile\nZweite Zeile", "Rot\r\nBlau", "Erste Zeile Zweite Zeile",
+         "Rot Blau"},
+        {"pasted breaks of every kind", Came::Pasted, "A\rB\r\n\r\nC\tD\u2028E\u2029F", "x\u0001y\u007Fz\u0005!",
+         "A B  C D E F", "xyz!"},
+        {"read from a file", Came::Read, "Erste Zeile\nZweite\tZeile", "Eins\u2029Zwei\u001B",
+         "Erste Zeile Zweite Zeile", "Eins Zwei"},
+    };
+    auto enter = [&](QLineEdit* field, QWidget* opener, bool doubleClick, const QString& text, Came came) {
+        click(opener, doubleClick ? QPoint(8, 9) : QPoint());
+        if (doubleClick)
+            click(opener, QPoint(8, 9));
+        ASSERT_TRUE(field->isVisible());
+        if (came == Came::Pasted) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(field, text);
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_FALSE(field->isVisible());
+    };
+    auto shows = [&](const QString& setName, const QString& combinationName) {
+        EXPECT_EQ(w->lblSetName->text(), setName);
+        EXPECT_EQ(w->MoodSet().Name, setName);
+        EXPECT_EQ(w->tabCombination[0]->Caption, combinationName);
+        EXPECT_EQ(w->MoodSet().Combinations[0].Name, combinationName);
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("namen-%1.nvms").arg(++file));
+        if (c.came == Came::Read) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write((c.set + QChar(0x05) + c.combination + u'\r').toUtf8());
+            f.close();
+            openFrom = path;
+            w->btnOpen->Push();
+            ASSERT_EQ(w->MoodSet().fileReference, path);
+        } else {
+            w->SetCombination(0);
+            enter(w->efSetName, w->lblSetName, false, c.set, c.came);
+            enter(w->efCombinationName, w->tabCombination[0], true, c.combination, c.came);
+        }
+        shows(c.setName, c.combinationName);
+
+        // Saved: the file holds the names as shown ...
+        saveAs = path;
+        w->session.isSaved = false;
+        w->btnSave->Push();
+        ASSERT_TRUE(w->session.isSaved);
+        QFile saved(w->MoodSet().fileReference);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith((c.setName + QChar(0x05) + c.combinationName + u'\r').toUtf8()));
+
+        // ... and opened again, they come back unchanged.
+        w->MoodSet().Name = QStringLiteral("vorher");
+        openFrom = w->MoodSet().fileReference;
+        w->btnOpen->Push();
+        shows(c.setName, c.combinationName);
+        w->MoodSet().fileReference.clear();
     }
 }
 

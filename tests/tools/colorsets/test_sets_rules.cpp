@@ -356,13 +356,13 @@ TEST(SetSessionNames, RenamingRefusesBlankAndStripsWhatBreaksTheFile)
     const QString typed = QStringLiteral("A") + QChar(0x05) + QStringLiteral("B\rC\tD") + QChar(0xF8FF) +
                           QStringLiteral("E>F");
     EXPECT_TRUE(s.RenameCombination(2, typed));
-    EXPECT_EQ(s.MoodSet.Combinations[2].Name, QStringLiteral("ABCDE>F"));
+    EXPECT_EQ(s.MoodSet.Combinations[2].Name, QStringLiteral("AB C DE>F"));
     EXPECT_FALSE(s.RenameCombination(2, QString(QChar(0x05))));      // nothing left
     EXPECT_FALSE(s.RenameCombination(10, QStringLiteral("Zehn")));   // no such combination
     // The name goes through the file whole.
     DezideVezaSet back;
     back.ReadFileText(s.MoodSet.FileText());
-    EXPECT_EQ(back.Combinations[2].Name, QStringLiteral("ABCDE>F"));
+    EXPECT_EQ(back.Combinations[2].Name, QStringLiteral("AB C DE>F"));
     EXPECT_EQ(back.Combinations[3].Name, QStringLiteral("Kombination 4"));
 }
 
