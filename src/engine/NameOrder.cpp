@@ -54,7 +54,10 @@ QString NameOrder::sortable(const QString& name) const
 
 int NameOrder::compare(const QString& a, const QString& b) const
 {
-    return collator_.compare(sortable(a), sortable(b));
+    // By the keys themselves: the collator's own compare differs from its keys
+    // at the edges (an empty text, U+0000, code units against code points).
+    const int c = sortKey(a).compare(sortKey(b));
+    return (c > 0) - (c < 0);
 }
 
 QCollatorSortKey NameOrder::sortKey(const QString& name) const

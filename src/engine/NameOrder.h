@@ -13,9 +13,10 @@ class NameOrder {
 public:
     explicit NameOrder(const QLocale& locale = QLocale());
 
-    // Negative, zero or positive as a sorts before, with or after b. Names
-    // equal in this order (case or leading zeros aside, as the collation
-    // has it) compare 0.
+    // -1, 0 or 1 as a sorts before, with or after b: the order of their sort
+    // keys, so that compare, sortKey and sort never disagree. Names equal in
+    // this order (case or leading zeros aside, as the collation has it)
+    // compare 0.
     int compare(const QString& a, const QString& b) const;
     bool operator()(const QString& a, const QString& b) const { return compare(a, b) < 0; }
 

@@ -1,7 +1,10 @@
 // The order of names: the locale's collation with numbers compared as numbers.
 #include "engine/NameOrder.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 TEST(NameOrder, NumbersCompareAsNumbersInEveryLocale)
 {
@@ -43,4 +46,59 @@ TEST(NameOrder, TheLocalesCollationOrdersTheLetters)
         NameOrder(locale).sort(names);
         EXPECT_EQ(names, (QStringList{"Ton 07", "ton 7", "TON 007"})) << locale.name().toStdString();
     }
+}
+
+// compare is the order of the sort keys, also at the edges where the
+// collator's own compare once differed: the empty text, U+0000, ignorable
+// characters and characters beyond 16 bits. A sort by keys then keeps names
+// that compare equal together.
+TEST(NameOrder, CompareAgreesWithTheSortKeys)
+{
+    auto u = [](std::u16string_view s) { return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size())); };
+    QStringList names = {
+        u(u""),        u(u"\u0000"),    u(u"\u200B"),        u(u"A\u0000B"), u(u"A\u0000C"), u(u"1"),
+        u(u"0001\u0000aaa"), u(u"\U0001F600"), u(u"\uFFFD"), u(u"Ton \U0001F600"), u(u"Ton \uFF21"),
+    };
+    // A random table from an alphabet of such characters, digits and letters.
+    const QString alphabet = u(u"aAbZ\u00E4\u00C4\u00DF 09\u0000\u200B\uFFFD\uFF21\U0001F600\U0001F601");
+    QRandomGenerator random(38);
+    for (int i = 0; i < 120; ++i) {
+        QString s;
+        for (int n = int(random.bounded(6u)); n > 0; --n) {
+            qsizetype at = random.bounded(alphabet.size());
+            if (alphabet[at].isLowSurrogate())
+                --at;
+            s += alphabet.mid(at, alphabet[at].isHighSurrogate() ? 2 : 1);
+        }
+        names << s;
+    }
+
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    auto show = [](const QString& s) { return s.toUtf8().toHex(' ').toStdString(); };
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany), QLocale()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const NameOrder order(locale);
+        for (const QString& a : names)
+            for (const QString& b : names) {
+                const int c = order.compare(a, b);
+                ASSERT_EQ(c, sign(order.sortKey(a).compare(order.sortKey(b)))) << show(a) << " | " << show(b);
+                ASSERT_EQ(c, -order.compare(b, a));
+                ASSERT_EQ(order(a, b), c < 0);
+            }
+        // Sorted, the names never step back in compare's order: equal ones stand together.
+        QStringList sorted = names;
+        order.sort(sorted);
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            ASSERT_LE(order.compare(sorted[i - 1], sorted[i]), 0) << show(sorted[i - 1]) << " | " << show(sorted[i]);
+        for (qsizetype i = 0; i < sorted.size(); ++i)
+            for (qsizetype j = i + 2; j < sorted.size(); ++j) {
+                if (order.compare(sorted[i], sorted[j]) == 0) {
+                    ASSERT_EQ(order.compare(sorted[i], sorted[j - 1]), 0) << show(sorted[i]) << " | " << show(sorted[j]);
+                }
+            }
+    }
+    // In the C locale the order is that of the code points.
+    const NameOrder c(QLocale::c());
+    EXPECT_GT(c.compare(u(u"\U0001F600"), u(u"\uFFFD")), 0);
+    EXPECT_GT(c.compare(u(u"Ton \U0001F600"), u(u"Ton \uFF21")), 0);
 }
