@@ -2,6 +2,7 @@
 #include "controls/pictures/PreparedPictures.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         return f.fileName();
+    }
+    // The bytes with the index's checksum made good again: damage to the
+    // index that only its checksum would catch.
+    static QByteArray resealed(QByteArray bytes)
+    {
+        const qsizetype indexSize = qFromLittleEndian<qint32>(bytes.constData() + 8);
+        const quint64 sum = PreparedPictures::checksum(bytes.constData(), indexSize - 8);
+        qToLittleEndian<quint32>(quint32(sum), bytes.data() + indexSize - 8);
+        qToLittleEndian<quint32>(quint32(sum >> 32), bytes.data() + indexSize - 4);
+        return bytes;
     }
     bool opens(const QByteArray& bytes) const
     {
@@ -140,13 +151,14 @@ TEST_F(PreparedPicturesTest, AMissingForeignCutOrDamagedFileIsRefused)
         EXPECT_FALSE(opens(good.left(cut))) << "cut to " << cut << " bytes";
 
     // The first line of the index: name length, name, then format, width,
-    // height, bytes a line and offset, each four bytes.
+    // height, bytes a line and offset, each four bytes. Each field is checked
+    // on its own too, behind the index's checksum.
     const qsizetype entry = 8 + 4 + 4 + key.size() + 4 + 4 + 1;
     auto withField = [&](int field, int32_t value) {
         QByteArray b = good;
         for (int i = 0; i < 4; ++i)
             b[entry + 4 * field + i] = char((uint32_t(value) >> (8 * i)) & 0xFF);
-        return b;
+        return resealed(b);
     };
     ASSERT_TRUE(opens(withField(1, a.width()))) << "the test reads the index elsewhere than it lies";
     struct Case {
@@ -169,7 +181,87 @@ TEST_F(PreparedPicturesTest, AMissingForeignCutOrDamagedFileIsRefused)
         EXPECT_FALSE(opens(withField(c.field, c.value))) << c.what;
     QByteArray badCount = good;
     badCount[8 + 4 + 4 + key.size()] = char(0x7F);
-    EXPECT_FALSE(opens(badCount)) << "more pictures than the index holds";
+    EXPECT_FALSE(opens(resealed(badCount))) << "more pictures than the index holds";
+}
+
+// A byte flipped anywhere in a picture's pixels, in pixels that two names
+// share, or in the index: the store draws that picture, bit for bit as it
+// always does, and every other picture still comes from the file.
+TEST_F(PreparedPicturesTest, DamagedPixelsOrIndexAreDrawnInstead)
+{
+    ASSERT_TRUE(AppPictures::writePrepared(path()));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    PreparedPictures::Bundle bundle;
+    ASSERT_TRUE(bundle.open(path(), PreparedPictures::programKey()));
+
+    // Two names of one picture: the fold masks of equal angles share theirs.
+    QString shared, sharing;
+    QHash<qsizetype, QString> byOffset;
+    for (const QString& n : AppPictures::names()) {
+        const qsizetype at = bundle.pixelsOf(n).first;
+        if (at == 0)
+            continue;
+        if (byOffset.contains(at) && shared.isEmpty()) {
+            shared = byOffset.value(at);
+            sharing = n;
+        }
+        byOffset.insert(at, n);
+    }
+    ASSERT_FALSE(shared.isEmpty()) << "no two names share their pixels";
+
+    const QString face = QStringLiteral("NextFace");
+    const QString other = QStringLiteral("NextOptimumFace");
+    const auto [faceAt, faceSize] = bundle.pixelsOf(face);
+    ASSERT_GT(faceSize, 0);
+    // The low byte of the face's offset in its line of the index: the old
+    // reader took such a file and read the pixels four bytes off.
+    const QByteArray line = [&] {
+        QByteArray l(4, '\0');
+        qToLittleEndian<qint32>(qint32(face.toUtf8().size()), l.data());
+        return l + face.toUtf8();
+    }();
+    const qsizetype faceLine = good.indexOf(line);
+    ASSERT_GT(faceLine, 0);
+
+    struct Case {
+        const char* what;
+        qsizetype at;
+        QStringList damaged;
+        bool index;
+    };
+    const Case cases[] = {
+        {"first byte of the pixels", faceAt, {face}, false},
+        {"middle byte of the pixels", faceAt + faceSize / 2, {face}, false},
+        {"last byte of the pixels", faceAt + faceSize - 1, {face}, false},
+        {"pixels two names share", bundle.pixelsOf(shared).first + bundle.pixelsOf(shared).second / 2,
+         {shared, sharing}, false},
+        {"the index", faceLine + line.size() + 4 * 4, {}, true},
+    };
+    QHash<QString, QImage> drawn;
+    for (const QString& n : {face, other, shared, sharing})
+        drawn.insert(n, AppPictures::get(n));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes[c.at] = char(bytes[c.at] ^ 0x04);
+        const QString damaged = save(bytes, "damaged.pictures");
+
+        EXPECT_EQ(AppPictures::usePrepared(damaged), !c.index);
+        for (const QString& n : drawn.keys()) {
+            SCOPED_TRACE(n.toStdString());
+            EXPECT_TRUE(samePicture(AppPictures::get(n), drawn.value(n)));
+        }
+        PreparedPictures::Bundle b;
+        ASSERT_EQ(b.open(damaged, PreparedPictures::programKey()), !c.index);
+        if (c.index)
+            continue;
+        for (const QString& n : c.damaged)
+            EXPECT_TRUE(b.picture(n).isNull()) << n.toStdString() << " read in spite of its damage";
+        EXPECT_TRUE(samePicture(b.picture(other), drawn.value(other))) << "an undamaged picture was refused";
+    }
 }
 
 TEST_F(PreparedPicturesTest, AFileThatCannotBeWrittenIsReported)

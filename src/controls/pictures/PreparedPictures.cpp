@@ -3,6 +3,7 @@
 #include "data/BinaryReader.h"
 
 #include <QFile>
+#include <bit>
 #include <cstring>
 #include <link.h>
 #include <memory>
@@ -11,8 +12,24 @@ namespace PreparedPictures {
 
 namespace {
 
-const QByteArray kMagic = QByteArrayLiteral("ZVPICS01");
+const QByteArray kMagic = QByteArrayLiteral("ZVPICS02");
 constexpr int kMaxSide = 16384;
+// A line of the index: name length, at least one byte of name, format, width,
+// height, bytes a line, offset and the two halves of the pixels' checksum.
+constexpr int kMinLine = 4 + 1 + 5 * 4 + 8;
+constexpr int kSumSize = 8;
+
+void writeSum(BinaryWriter& w, quint64 sum)
+{
+    w.writeInt32(int32_t(uint32_t(sum)));
+    w.writeInt32(int32_t(uint32_t(sum >> 32)));
+}
+
+quint64 readSum(BinaryReader& r)
+{
+    const auto low = uint32_t(r.readInt32());
+    return quint64(uint32_t(r.readInt32())) << 32 | low;
+}
 
 // The formats a prepared picture may have (none with a colour table), with
 // their bytes a pixel; 0 for any other number.
@@ -61,6 +78,27 @@ int findBuildId(dl_phdr_info* info, size_t, void* out)
 
 } // namespace
 
+// Eight bytes at a time; every step is invertible, so a change confined to
+// one eight-byte word always changes the sum.
+quint64 checksum(const char* bytes, qsizetype n)
+{
+    constexpr quint64 kMul = 0x9E3779B97F4A7C15ull;
+    quint64 h = quint64(n) * kMul;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, bytes + i, 8);
+        h = std::rotl((h ^ w) * kMul, 29);
+    }
+    quint64 tail = 0;
+    if (i < n)
+        std::memcpy(&tail, bytes + i, size_t(n - i));
+    h = std::rotl((h ^ tail) * kMul, 29);
+    h ^= h >> 32;
+    h *= kMul;
+    return h ^ (h >> 29);
+}
+
 QByteArray programKey()
 {
     static const QByteArray key = [] {
@@ -84,11 +122,12 @@ QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const
             && image.height() <= kMaxSide)
             items.push_back({name.toUtf8(), image});
 
-    // The head: the mark, the index's length (head included), the key and the
-    // number of pictures; then a line of the index for each picture.
-    qsizetype indexSize = kMagic.size() + 4 + 4 + key.size() + 4;
+    // The head: the mark, the index's length (head and checksum included),
+    // the key and the number of pictures; then a line of the index for each
+    // picture; last the checksum of all that.
+    qsizetype indexSize = kMagic.size() + 4 + 4 + key.size() + 4 + kSumSize;
     for (const Item& it : items)
-        indexSize += 4 + it.name.size() + 5 * 4;
+        indexSize += 4 + it.name.size() + 5 * 4 + kSumSize;
     BinaryWriter head;
     head.writeBytes(kMagic);
     head.writeInt32(int32_t(indexSize));
@@ -97,7 +136,7 @@ QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const
     head.writeInt32(int32_t(items.size()));
 
     // Pixels follow the index; a picture that is the very same as an earlier
-    // one shares its pixels.
+    // one shares its pixels, and their checksum.
     QHash<qint64, qsizetype> placed;
     qsizetype end = indexSize;
     for (Item& it : items) {
@@ -118,7 +157,9 @@ QByteArray encode(const std::vector<std::pair<QString, QImage>>& pictures, const
         head.writeInt32(it.image.height());
         head.writeInt32(int32_t(it.image.bytesPerLine()));
         head.writeInt32(int32_t(it.offset));
+        writeSum(head, checksum(reinterpret_cast<const char*>(it.image.constBits()), it.image.sizeInBytes()));
     }
+    writeSum(head, checksum(head.bytes().constData(), head.bytes().size()));
 
     QByteArray out = head.bytes();
     out.resize(end, '\0');
@@ -141,22 +182,30 @@ bool Bundle::open(const QString& path, const QByteArray& key)
         return false;
     const qsizetype size = file->size();
 
-    // The head says how long the index is; the index is read whole.
-    BinaryReader head(file->read(kMagic.size() + 4));
+    // The head says how long the index is; the index is read whole, and
+    // taken only when its checksum holds.
+    const QByteArray headBytes = file->read(kMagic.size() + 4);
+    BinaryReader head(headBytes);
     if (head.readBytes(kMagic.size()) != kMagic)
         return false;
     const int32_t indexSize = head.readInt32();
-    if (head.failed() || indexSize < head.pos() || indexSize > size)
+    if (head.failed() || indexSize < head.pos() + kSumSize || indexSize > size)
         return false;
-    BinaryReader r(file->read(indexSize - head.pos()));
-    if (r.size() != indexSize - head.pos())
+    const QByteArray indexBytes = headBytes + file->read(indexSize - head.pos());
+    if (indexBytes.size() != indexSize)
         return false;
+    BinaryReader sum(indexBytes);
+    sum.seek(indexSize - kSumSize);
+    if (readSum(sum) != checksum(indexBytes.constData(), indexSize - kSumSize))
+        return false;
+    BinaryReader r(indexBytes.left(indexSize - kSumSize));
+    r.seek(head.pos());
 
     const int32_t keySize = r.readInt32();
     if (keySize != key.size() || r.readBytes(keySize) != key)
         return false;
     const int32_t count = r.readInt32();
-    if (r.failed() || count < 0 || count > r.remaining() / 24)
+    if (r.failed() || count < 0 || count > r.remaining() / kMinLine)
         return false;
     QHash<QString, Place> index;
     index.reserve(count);
@@ -173,6 +222,7 @@ bool Bundle::open(const QString& path, const QByteArray& key)
         p.height = r.readInt32();
         p.bytesPerLine = r.readInt32();
         p.offset = r.readInt32();
+        p.sum = readSum(r);
         if (r.failed() || bpp == 0 || p.width <= 0 || p.height <= 0 || p.width > kMaxSide || p.height > kMaxSide
             || p.bytesPerLine < qsizetype(p.width) * bpp || p.offset < indexSize || p.offset > size
             || qsizetype(p.bytesPerLine) * p.height > size - p.offset)
@@ -206,18 +256,31 @@ QImage Bundle::read(const Place& p) const
     QImage img(p.width, p.height, p.format);
     if (!file_ || img.isNull() || !file_->seek(p.offset))
         return QImage();
-    const qsizetype row = qsizetype(p.width) * bytesPerPixel(p.format);
+    const qsizetype n = qsizetype(p.bytesPerLine) * p.height;
     if (img.bytesPerLine() == p.bytesPerLine) {
-        const qsizetype n = qsizetype(p.bytesPerLine) * p.height;
-        if (file_->read(reinterpret_cast<char*>(img.bits()), n) != n)
+        char* bits = reinterpret_cast<char*>(img.bits());
+        if (file_->read(bits, n) != n || checksum(bits, n) != p.sum)
             return QImage();
     } else {
+        // Lines laid out otherwise than this program's: the whole block is
+        // checked, then each line taken.
+        const QByteArray block = file_->read(n);
+        if (block.size() != n || checksum(block.constData(), n) != p.sum)
+            return QImage();
+        const qsizetype row = qsizetype(p.width) * bytesPerPixel(p.format);
         for (int y = 0; y < p.height; ++y)
-            if (!file_->seek(p.offset + qsizetype(y) * p.bytesPerLine)
-                || file_->read(reinterpret_cast<char*>(img.scanLine(y)), row) != row)
-                return QImage();
+            std::memcpy(img.scanLine(y), block.constData() + qsizetype(y) * p.bytesPerLine, size_t(row));
     }
     return img;
+}
+
+// Where the file holds a picture's pixels, for checks of the file itself.
+std::pair<qsizetype, qsizetype> Bundle::pixelsOf(const QString& name) const
+{
+    auto it = index_.constFind(name);
+    if (it == index_.constEnd())
+        return {0, 0};
+    return {it->offset, qsizetype(it->bytesPerLine) * it->height};
 }
 
 } // namespace PreparedPictures

@@ -9,7 +9,9 @@
 //
 // A file belongs to the program that wrote it: it carries that program's build
 // id, and a program with another id ignores it. A missing, cut or damaged file
-// is ignored as well; the store then draws as it always does.
+// is ignored as well; the store then draws as it always does. The index and
+// every picture's pixels carry a checksum: a damaged index refuses the whole
+// file, damaged pixels refuse that picture alone, when it is first read.
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -24,6 +26,11 @@ namespace PreparedPictures {
 // The identity of the running program: its build id (empty when it has none,
 // and then no prepared file is ever used).
 QByteArray programKey();
+
+// The checksum the file keeps of its index and of each picture's pixels: a
+// flipped byte always changes it, other damage goes unseen with a chance of
+// 2^-64.
+quint64 checksum(const char* bytes, qsizetype n);
 
 // The file's bytes for these pictures, tied to `key`. Pictures in a format with
 // a colour table are left out (the store draws them); equal pictures share
@@ -46,9 +53,13 @@ public:
     bool isEmpty() const { return index_.isEmpty(); }
     int count() const { return int(index_.size()); }
     // The prepared picture of that name, read from the file; a null image when
-    // the file has no such picture or cannot give all its bytes. Names that
-    // share their pixels in the file share one picture.
+    // the file has no such picture, cannot give all its bytes or gives bytes
+    // that do not match their checksum. Names that share their pixels in the
+    // file share one picture and one check.
     QImage picture(const QString& name) const;
+    // Where the file holds that picture's pixels: their offset and length
+    // ({0, 0} for a name the file does not hold).
+    std::pair<qsizetype, qsizetype> pixelsOf(const QString& name) const;
 
 private:
     struct Place {
@@ -57,6 +68,7 @@ private:
         int height;
         int bytesPerLine;
         qsizetype offset;
+        quint64 sum; // checksum of the bytesPerLine * height bytes at offset
     };
     QImage read(const Place& p) const;
     QFile* file_ = nullptr;
