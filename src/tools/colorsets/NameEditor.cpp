@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
@@ -33,6 +34,23 @@ protected:
     }
 };
 
+// A name field shows what its name will be: a pasted line break or tab is
+// the one space it becomes, and what a name cannot hold goes at once.
+class StoredNameOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        const QString name = SetSession::TypedName(input);
+        if (name != input) {
+            pos = std::min(int(SetSession::TypedName(input.left(pos)).size()), int(name.size()));
+            input = name;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 void NameEditor::keepEditKeys(QLineEdit* field)
@@ -53,6 +71,7 @@ NameEditor::NameEditor(QLineEdit* setField, QLineEdit* combinationField, QLabel*
     efSetName->setMaxLength(kSetNameLimit);
     efCombinationName->setMaxLength(kCombinationNameLimit);
     for (QLineEdit* f : {efCombinationName, efSetName}) {
+        f->setValidator(new StoredNameOnly(f));
         closeField(f);
         keepEditKeys(f);
         f->installEventFilter(this);

@@ -659,7 +659,8 @@ TEST_F(ColourSetsWindow, NamesKeepTheirWordsApartThroughSaveAndOpen)
         {"read from a file", Came::Read, "Erste Zeile\nZweite\tZeile", "Eins\u2029Zwei\u001B",
          "Erste Zeile Zweite Zeile", "Eins Zwei"},
     };
-    auto enter = [&](QLineEdit* field, QWidget* opener, bool doubleClick, const QString& text, Came came) {
+    auto enter = [&](QLineEdit* field, QWidget* opener, bool doubleClick, const QString& text, const QString& name,
+                     Came came) {
         click(opener, doubleClick ? QPoint(8, 9) : QPoint());
         if (doubleClick)
             click(opener, QPoint(8, 9));
@@ -670,6 +671,7 @@ TEST_F(ColourSetsWindow, NamesKeepTheirWordsApartThroughSaveAndOpen)
         } else {
             QTest::keyClicks(field, text);
         }
+        EXPECT_EQ(field->text(), name) << "the field shows another name than it stores";
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_FALSE(field->isVisible());
     };
@@ -693,8 +695,8 @@ TEST_F(ColourSetsWindow, NamesKeepTheirWordsApartThroughSaveAndOpen)
             ASSERT_EQ(w->MoodSet().fileReference, path);
         } else {
             w->SetCombination(0);
-            enter(w->efSetName, w->lblSetName, false, c.set, c.came);
-            enter(w->efCombinationName, w->tabCombination[0], true, c.combination, c.came);
+            enter(w->efSetName, w->lblSetName, false, c.set, c.setName, c.came);
+            enter(w->efCombinationName, w->tabCombination[0], true, c.combination, c.combinationName, c.came);
         }
         shows(c.setName, c.combinationName);
 
@@ -714,6 +716,17 @@ TEST_F(ColourSetsWindow, NamesKeepTheirWordsApartThroughSaveAndOpen)
         shows(c.setName, c.combinationName);
         w->MoodSet().fileReference.clear();
     }
+
+    // Pasted inside a name, the cursor stays behind what was pasted.
+    click(w->lblSetName);
+    QTest::keyClicks(w->efSetName, QStringLiteral("AB"));
+    QTest::keyClick(w->efSetName, Qt::Key_Left);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\r\ny\t"));
+    QTest::keyClick(w->efSetName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->efSetName->text(), QStringLiteral("Ax y B"));
+    EXPECT_EQ(w->efSetName->cursorPosition(), 5);
+    QTest::keyClick(w->efSetName, Qt::Key_Return);
+    EXPECT_EQ(w->MoodSet().Name, QStringLiteral("Ax y B"));
 }
 
 TEST_F(ColourSetsWindow, ANameBeingTypedBelongsToTheSetItWasTypedFor)
