@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <cstddef>
 
 TEST(NameOrder, NumbersCompareAsNumbersInEveryLocale)
 {
@@ -48,19 +48,29 @@ TEST(NameOrder, TheLocalesCollationOrdersTheLetters)
     }
 }
 
+namespace {
+// A text of every unit of a UTF-16 literal, U+0000 included.
+template <size_t N>
+QString u(const char16_t (&units)[N])
+{
+    return QString(reinterpret_cast<const QChar*>(units), qsizetype(N - 1));
+}
+} // namespace
+
 // compare is the order of the sort keys, also at the edges where the
 // collator's own compare once differed: the empty text, U+0000, ignorable
 // characters and characters beyond 16 bits. A sort by keys then keeps names
 // that compare equal together.
 TEST(NameOrder, CompareAgreesWithTheSortKeys)
 {
-    auto u = [](std::u16string_view s) { return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size())); };
     QStringList names = {
         u(u""),        u(u"\u0000"),    u(u"\u200B"),        u(u"A\u0000B"), u(u"A\u0000C"), u(u"1"),
         u(u"0001\u0000aaa"), u(u"\U0001F600"), u(u"\uFFFD"), u(u"Ton \U0001F600"), u(u"Ton \uFF21"),
     };
     // A random table from an alphabet of such characters, digits and letters.
     const QString alphabet = u(u"aAbZ\u00E4\u00C4\u00DF 09\u0000\u200B\uFFFD\uFF21\U0001F600\U0001F601");
+    ASSERT_EQ(alphabet.size(), 18);
+    ASSERT_EQ(names[3].size(), 3) << "U+0000 inside a name was lost";
     QRandomGenerator random(38);
     for (int i = 0; i < 120; ++i) {
         QString s;
